@@ -1,0 +1,37 @@
+# add_form_program(<name> WINDOW <units...> LOGIC <units...>)
+#
+# A program is a folder of units: its logic units (plain C++ over the text and
+# number layer) become the library <name>_logic, its window units the library
+# <name>_window, and the executable <name> is the shell's entry point compiled
+# against that window. Tests link the two libraries, so nothing is built twice.
+function(add_form_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOW;LOGIC")
+
+  add_library(${name}_logic STATIC ${arg_LOGIC})
+  target_include_directories(${name}_logic PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_logic PUBLIC platform::text)
+
+  add_library(${name}_window STATIC ${arg_WINDOW})
+  target_link_libraries(${name}_window PUBLIC ${name}_logic platform::forms)
+
+  add_executable(${name} ${SHELL_ENTRY_SOURCE})
+  target_link_libraries(${name} PRIVATE ${name}_window platform::entry)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
+#
+# One GoogleTest executable per program, run by CTest in Qt's offscreen platform,
+# and the smoke test: the real executable on a virtual screen, closed by its
+# close box (and by each further way given, such as keys:alt+s), exit code 0.
+function(add_form_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
+  add_executable(${name}_tests ${arg_SOURCES})
+  target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing)
+  gtest_discover_tests(${name}_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}_smoke
+    COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})
+  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,157 @@
+#include "Controls.h"
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "QtBridge.h"
+
+namespace {
+
+constexpr int DefaultColWidth = 64;
+constexpr int DefaultRowHeight = 24;
+
+}  // namespace
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+// Labels draw their text from the top-left corner, as the designed layouts expect.
+TLabel::TLabel(QWidget* parent) : TControl(new QLabel(parent)) {
+    Label()->setTextFormat(Qt::PlainText);
+    Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
+AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
+void TLabel::SetCaption(const AnsiString& caption) {
+    Label()->setText(ToQString(caption));
+    if (autoSize_) Label()->resize(Label()->sizeHint());
+}
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    Label()->setWordWrap(false);
+    if (autoSize_) Label()->resize(Label()->sizeHint());
+}
+
+TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)) {}
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
+void TEdit::SetText(const AnsiString& text) { LineEdit()->setText(ToQString(text)); }
+void TEdit::Clear() { LineEdit()->clear(); }
+
+// No button is a default button: Enter in a field clicks nothing.
+TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)) {
+    PushButton()->setAutoDefault(false);
+    PushButton()->setDefault(false);
+}
+QPushButton* TButton::PushButton() const { return static_cast<QPushButton*>(Widget()); }
+AnsiString TButton::Caption() const { return FromQString(PushButton()->text()); }
+void TButton::SetCaption(const AnsiString& caption) { PushButton()->setText(ToQString(caption)); }
+
+TGroupBox::TGroupBox(QWidget* parent) : TControl(new QGroupBox(parent)) {}
+AnsiString TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
+void TGroupBox::SetCaption(const AnsiString& caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(ToQString(caption));
+}
+
+TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
+    QTableWidget* table = Table();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    table->setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
+    table->setCornerButtonEnabled(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setFixedHeight(DefaultRowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setHighlightSections(false);
+    table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    table->verticalHeader()->setFixedWidth(DefaultColWidth);
+    // The platform's default grid: five columns and rows, one fixed of each.
+    SetColCount(5);
+    SetRowCount(5);
+}
+
+QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
+
+int TStringGrid::ColCount() const { return Table()->columnCount() + 1; }
+int TStringGrid::RowCount() const { return Table()->rowCount() + 1; }
+
+void TStringGrid::SetColCount(int count) {
+    QTableWidget* table = Table();
+    const int old = table->columnCount();
+    table->setColumnCount(std::max(count, 1) - 1);
+    // A header without an item shows a number; a fixed cell never written shows nothing.
+    for (int c = old; c < table->columnCount(); ++c) {
+        auto* header = new QTableWidgetItem();
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table->setHorizontalHeaderItem(c, header);
+    }
+    SetColWidths(colWidths_);
+}
+
+void TStringGrid::SetRowCount(int count) {
+    QTableWidget* table = Table();
+    const int old = table->rowCount();
+    table->setRowCount(std::max(count, 1) - 1);
+    for (int r = old; r < table->rowCount(); ++r) {
+        auto* header = new QTableWidgetItem();
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table->setVerticalHeaderItem(r, header);
+    }
+}
+
+void TStringGrid::SetColWidths(const std::vector<int>& widths) {
+    colWidths_ = widths;
+    auto width = [&](int col) {
+        return col < static_cast<int>(colWidths_.size()) ? colWidths_[col] : DefaultColWidth;
+    };
+    Table()->verticalHeader()->setFixedWidth(width(0));
+    for (int c = 0; c < Table()->columnCount(); ++c) Table()->setColumnWidth(c, width(c + 1));
+}
+
+AnsiString TStringGrid::Cells(int col, int row) const {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return "";
+    QTableWidget* table = Table();
+    const QTableWidgetItem* item = nullptr;
+    if (col == 0 && row == 0) return corner_;
+    if (row == 0) item = table->horizontalHeaderItem(col - 1);
+    else if (col == 0) item = table->verticalHeaderItem(row - 1);
+    else item = table->item(row - 1, col - 1);
+    return item ? FromQString(item->text()) : AnsiString();
+}
+
+// A cell outside the grid's current columns and rows has nowhere to show, so a
+// write there is dropped; the programs always grow the grid first.
+void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+    QTableWidget* table = Table();
+    if (col == 0 && row == 0) {
+        corner_ = text;
+    } else if (row == 0) {
+        table->horizontalHeaderItem(col - 1)->setText(ToQString(text));
+    } else if (col == 0) {
+        table->verticalHeaderItem(row - 1)->setText(ToQString(text));
+    } else if (QTableWidgetItem* item = table->item(row - 1, col - 1)) {
+        item->setText(ToQString(text));
+    } else {
+        table->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(text)));
+    }
+}
+
+void TStrings::Clear() { list_->clear(); }
+void TStrings::Add(const AnsiString& text) { list_->addItem(ToQString(text)); }
+int TStrings::Count() const { return list_->count(); }
+AnsiString TStrings::Strings(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item ? FromQString(item->text()) : AnsiString();
+}
+
+TListBox::TListBox(QWidget* parent) : TControl(new QListWidget(parent)), items_(List()) {}
+QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

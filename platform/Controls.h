@@ -1,0 +1,133 @@
+#pragma once
+// The standard controls. Each wraps one Qt widget that the form owns; the
+// wrappers offer the programs only the operations they use.
+
+#include <memory>
+#include <vector>
+
+#include "AnsiString.h"
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QTableWidget;
+class QListWidget;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+class TComponent : public TObject {};
+
+// Geometry in pixels at 96 pixels per inch, relative to the parent's client
+// area (for a window: its outer rectangle on the screen).
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class TColor { Default, clBtnFace, clHighlightText };
+
+// What a layout row may say beyond caption and bounds.
+struct ControlStyle {
+    bool autoSize = true;                 // labels: size to the caption
+    TColor color = TColor::Default;       // labels: own background colour
+    bool selectable = false;              // labels: text can be selected and copied
+    std::vector<int> colWidths = {};      // grids: designed column widths
+};
+
+class TControl : public TComponent {
+public:
+    QWidget* Widget() const { return widget_; }
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    explicit TControl(QWidget* widget) : widget_(widget) {}
+
+private:
+    QWidget* widget_;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(QWidget* parent);
+    AnsiString Caption() const;
+    void SetCaption(const AnsiString& caption);
+    void SetAutoSize(bool autoSize);
+    QLabel* Label() const;
+
+private:
+    bool autoSize_ = true;
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(QWidget* parent);
+    AnsiString Text() const;
+    void SetText(const AnsiString& text);
+    void Clear();
+    QLineEdit* LineEdit() const;
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(QWidget* parent);
+    AnsiString Caption() const;
+    void SetCaption(const AnsiString& caption);
+    QPushButton* PushButton() const;
+};
+
+class TGroupBox : public TControl {
+public:
+    explicit TGroupBox(QWidget* parent);
+    AnsiString Caption() const;
+    void SetCaption(const AnsiString& caption);
+};
+
+// Row 0 and column 0 are the fixed header cells: the grid's header views, so
+// they never scroll and cannot be edited. The other cells are read-only too.
+class TStringGrid : public TControl {
+public:
+    explicit TStringGrid(QWidget* parent);
+    int ColCount() const;
+    void SetColCount(int count);
+    int RowCount() const;
+    void SetRowCount(int count);
+    // Indexed by column, then row, both from 0.
+    AnsiString Cells(int col, int row) const;
+    void SetCells(int col, int row, const AnsiString& text);
+    void SetColWidths(const std::vector<int>& widths);
+    QTableWidget* Table() const;
+
+private:
+    std::vector<int> colWidths_;
+    AnsiString corner_;
+};
+
+class TStrings {
+public:
+    explicit TStrings(QListWidget* list) : list_(list) {}
+    void Clear();
+    void Add(const AnsiString& text);
+    int Count() const;
+    AnsiString Strings(int index) const;
+
+private:
+    QListWidget* list_;
+};
+
+class TListBox : public TControl {
+public:
+    explicit TListBox(QWidget* parent);
+    TStrings* Items() { return &items_; }
+    QListWidget* List() const;
+
+private:
+    TStrings items_;
+};

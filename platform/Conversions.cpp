@@ -1,0 +1,160 @@
+#include "Conversions.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#include "Exceptions.h"
+#include "FloatMath.h"
+
+namespace {
+
+AnsiString& separatorStore() {
+    static AnsiString separator = ".";
+    return separator;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void rejectFloat(const AnsiString& text) {
+    throw EConvertError("'" + text + "' no es un valor de punto flotante válido");
+}
+
+[[noreturn]] void rejectInt(const AnsiString& text) {
+    throw EConvertError("'" + text + "' no es un valor entero válido");
+}
+
+// strtold under the "C" locale, whatever locale Qt has set for the process.
+long double parseCanonical(const std::string& canonical, bool& outOfRange) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    errno = 0;
+    const long double value = strtold_l(canonical.c_str(), nullptr, cLocale);
+    outOfRange = std::isinf(value);
+    return value;
+}
+
+}  // namespace
+
+const AnsiString& DecimalSeparator() { return separatorStore(); }
+
+void SetDecimalSeparator(const AnsiString& separator) {
+    separatorStore() = separator.IsEmpty() ? AnsiString(".") : separator;
+}
+
+long double StrToFloat(const AnsiString& text) {
+    std::string_view s = trimmed(text.str());
+    const std::string& sep = DecimalSeparator().str();
+
+    // Check the grammar ourselves and hand strtold a canonical text, so the
+    // locale's separator is the only one accepted and nothing else slips through
+    // (hex floats, "inf", "nan").
+    std::string canonical;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) canonical += s[i++], ++digits;
+    if (s.substr(i, sep.size()) == sep) {
+        i += sep.size();
+        canonical += '.';
+        while (i < s.size() && isDigit(s[i])) canonical += s[i++], ++digits;
+    }
+    if (digits == 0) rejectFloat(text);
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        canonical += s[i++];
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+        std::size_t expDigits = 0;
+        while (i < s.size() && isDigit(s[i])) canonical += s[i++], ++expDigits;
+        if (expDigits == 0) rejectFloat(text);
+    }
+    if (i != s.size()) rejectFloat(text);
+
+    bool outOfRange = false;
+    const long double value = parseCanonical(canonical, outOfRange);
+    // Beyond even the extended range: not a number the platform can hold.
+    if (outOfRange) rejectFloat(text);
+    return value;
+}
+
+float StrToSingle(const AnsiString& text) {
+    const long double value = StrToFloat(text);
+    try {
+        return NarrowToFloat(value);
+    } catch (const EOverflow&) {
+        throw EOverflow("Desbordamiento de punto flotante: '" + text +
+                        "' excede el rango de los números reales de precisión simple");
+    }
+}
+
+int StrToInt(const AnsiString& text) {
+    std::string_view s = trimmed(text.str());
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    int base = 10;
+    if (!s.empty() && s.front() == '$') {
+        base = 16;
+        s.remove_prefix(1);
+    }
+    if (s.empty()) rejectInt(text);
+
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+    if (error != std::errc() || end != s.data() + s.size()) rejectInt(text);
+
+    const unsigned long long limit = negative ? 2147483648ULL : 2147483647ULL;
+    if (magnitude > limit) rejectInt(text);
+    return negative ? static_cast<int>(-static_cast<long long>(magnitude))
+                    : static_cast<int>(magnitude);
+}
+
+AnsiString FloatToStr(long double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0) return "0";
+
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string sci(buffer, result.ptr);
+
+    const bool negative = sci.front() == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t ePos = sci.find('e');
+    std::string digits = sci.substr(start, 1) + sci.substr(start + 2, ePos - start - 2);
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    const std::string& sep = DecimalSeparator().str();
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += sep + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent < 0) {
+        out += "0" + sep + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            out += digits + std::string(integerDigits - digits.size(), '0');
+        } else {
+            out += digits.substr(0, integerDigits) + sep + digits.substr(integerDigits);
+        }
+    }
+    return out;
+}
+
+AnsiString IntToStr(int value) { return std::to_string(value); }

@@ -1,0 +1,30 @@
+#pragma once
+// Conversions between text and numbers, with the user's decimal separator.
+
+#include "AnsiString.h"
+
+// The decimal separator of the user's locale. The window layer reads it once at
+// start; until then, and in tests that set it, it is whatever was set last.
+const AnsiString& DecimalSeparator();
+void SetDecimalSeparator(const AnsiString& separator);
+
+// Optional sign, digits with an optional decimal separator, optional exponent
+// (E or e, optional sign, digits); blanks around it are ignored. Anything else
+// raises EConvertError quoting the text.
+long double StrToFloat(const AnsiString& text);
+
+// StrToFloat narrowed to a 32-bit float, the way every program stores what
+// was typed. A number beyond the float range raises EOverflow quoting the text.
+float StrToSingle(const AnsiString& text);
+
+// Optional sign and decimal digits, or $ and hexadecimal digits, within the
+// 32-bit signed range; blanks around it are ignored. Anything else raises
+// EConvertError quoting the text.
+int StrToInt(const AnsiString& text);
+
+// 15 significant digits; fixed notation while the integer part has at most 15
+// digits and the magnitude is at least 0.00001, otherwise d.dddE-x; trailing
+// zeros removed; "0" for zero.
+AnsiString FloatToStr(long double value);
+
+AnsiString IntToStr(int value);

@@ -1,0 +1,5 @@
+#include "Exceptions.h"
+
+EZeroDivide::EZeroDivide() : EMathError("División de punto flotante por cero") {}
+EInvalidOp::EInvalidOp() : EMathError("Operación de punto flotante no válida") {}
+EOverflow::EOverflow() : EMathError("Desbordamiento de punto flotante") {}

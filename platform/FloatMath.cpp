@@ -1,0 +1,21 @@
+#include "FloatMath.h"
+
+#include <cmath>
+
+#include "Exceptions.h"
+
+float NarrowToFloat(long double value) {
+    if (std::isnan(value)) throw EInvalidOp();
+    const float narrowed = static_cast<float>(value);
+    if (std::isinf(narrowed)) throw EOverflow();
+    return narrowed;
+}
+
+long double Divide(long double numerator, long double denominator) {
+    if (std::isnan(numerator) || std::isnan(denominator)) throw EInvalidOp();
+    if (denominator == 0) {
+        if (numerator == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return numerator / denominator;
+}

@@ -1,0 +1,130 @@
+#include "FormTesting.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Controls.h"
+
+std::ostream& operator<<(std::ostream& out, const ModalBox& box) {
+    const char* kind = box.kind == ModalBox::Kind::Message ? "message"
+                       : box.kind == ModalBox::Kind::Error ? "error"
+                                                           : "prompt";
+    out << kind << " [" << box.title << "] \"" << box.text << "\"";
+    if (box.kind == ModalBox::Kind::Prompt) out << " holding \"" << box.initialText << "\"";
+    return out;
+}
+
+ModalBox Message(std::string text) {
+    return {ModalBox::Kind::Message, Application->Title().str(), std::move(text), {}};
+}
+ModalBox ErrorBox(std::string text) {
+    return {ModalBox::Kind::Error, Application->Title().str(), std::move(text), {}};
+}
+ModalBox Prompt(std::string caption, std::string prompt) {
+    return {ModalBox::Kind::Prompt, std::move(caption), std::move(prompt), {}};
+}
+
+namespace {
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// QTest::keyClicks knows only ASCII keys; anything else arrives as the text of
+// a key event, as from an input method.
+void typeText(QWidget* widget, const std::string& text) {
+    for (char32_t codePoint : QString::fromStdString(text).toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (codePoint >= 0x20 && codePoint < 0x7f) {
+            QTest::keyClick(widget, static_cast<char>(codePoint));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+}
+
+ModalBox describe(QWidget* modal) {
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+        return {ModalBox::Kind::Prompt, utf8(input->windowTitle()), utf8(input->labelText()),
+                utf8(input->textValue())};
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        const auto kind = box->icon() == QMessageBox::Critical ? ModalBox::Kind::Error : ModalBox::Kind::Message;
+        return {kind, utf8(box->windowTitle()), utf8(box->text()), {}};
+    }
+    return {ModalBox::Kind::Message, utf8(modal->windowTitle()), "(unknown modal window)", {}};
+}
+
+void answer(QWidget* modal, const Reply& reply) {
+    if (reply.action == Reply::Action::CloseBox) {
+        modal->close();
+        return;
+    }
+    if (reply.types) {
+        if (auto* edit = modal->findChild<QLineEdit*>()) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            typeText(edit, reply.typed);
+        }
+    }
+    const auto role = reply.action == Reply::Action::Ok ? QDialogButtonBox::AcceptRole
+                                                        : QDialogButtonBox::RejectRole;
+    for (auto* buttons : modal->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == role) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    }
+    modal->close();  // a box without that button: as the user, close it
+}
+
+}  // namespace
+
+std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action) {
+    std::vector<ModalBox> seen;
+    std::size_t next = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
+        modal->setProperty("answered", true);
+        seen.push_back(describe(modal));
+        answer(modal, next < replies.size() ? replies[next++] : Reply::CloseBox());
+    });
+    QWidget* activeBefore = QApplication::activeWindow();
+    timer.start();
+    action();
+    timer.stop();
+    // A window manager hands activation back to the window once its box closes;
+    // the offscreen platform has none, so do it here.
+    if (activeBefore && activeBefore->isVisible() && QApplication::activeWindow() != activeBefore) {
+        activeBefore->activateWindow();
+        (void)QTest::qWaitForWindowActive(activeBefore);
+    }
+    return seen;
+}
+
+void ShowAndActivate(TForm* form) {
+    QWidget* window = form->Window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void Click(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
+
+void TypeInto(TEdit* edit, const std::string& text) {
+    QLineEdit* line = edit->LineEdit();
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    typeText(line, text);
+}
+
+QWidget* FocusedWidget() { return QApplication::focusWidget(); }

@@ -1,0 +1,53 @@
+#pragma once
+// Window tests: open the real form, type and click as a user would, and answer
+// the modal boxes that a handler opens, the way a person at the screen would.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+
+struct Reply {
+    enum class Action { Ok, Cancel, CloseBox };
+    Action action;
+    std::string typed;  // typed into a prompt's edit before OK
+    bool types = false;
+
+    static Reply Type(std::string text) { return {Action::Ok, std::move(text), true}; }
+    static Reply Ok() { return {Action::Ok, {}, false}; }
+    static Reply Cancel() { return {Action::Cancel, {}, false}; }
+    static Reply CloseBox() { return {Action::CloseBox, {}, false}; }
+};
+
+struct ModalBox {
+    enum class Kind { Message, Error, Prompt };
+    Kind kind;
+    std::string title;
+    std::string text;         // the message, or the prompt's label
+    std::string initialText;  // a prompt's edit as it opened
+
+    friend bool operator==(const ModalBox&, const ModalBox&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const ModalBox& box);
+
+ModalBox Message(std::string text);
+ModalBox ErrorBox(std::string text);
+ModalBox Prompt(std::string caption, std::string prompt);
+
+// Runs the action and answers each modal box it opens with the next reply; a
+// box beyond the replies is closed. Gives back every box seen, in order.
+std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action);
+
+// Shows the form's window and waits until it is active, so focus is real.
+void ShowAndActivate(TForm* form);
+
+void Click(TButton* button);
+// Replaces the edit's text by typing, key by key.
+void TypeInto(TEdit* edit, const std::string& text);
+// The widget that holds the keyboard focus now.
+QWidget* FocusedWidget();

@@ -1,0 +1,22 @@
+// The main of every window test program: the application object the windows
+// need, initialised once, then the tests.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "Forms.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Offscreen unless a display is asked for (QT_QPA_PLATFORM=xcb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    TApplication application;
+    Application = &application;
+    application.Initialize();
+    const int result = RUN_ALL_TESTS();
+    application.DestroyForms();
+    Application = nullptr;
+    return result;
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "AnsiString.h"
+#include "Conversions.h"
+#include "Exceptions.h"
+#include "FloatMath.h"
+
+namespace {
+
+// Every case runs with the point and again with the comma: the texts differ
+// only in the separator.
+class WithSeparator : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { SetDecimalSeparator(GetParam()); }
+    void TearDown() override { SetDecimalSeparator("."); }
+    std::string local(std::string text) const {
+        for (char& c : text)
+            if (c == '.') c = GetParam()[0];
+        return text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, WithSeparator, ::testing::Values(".", ","),
+                         [](const auto& info) { return std::string(info.param[0] == '.' ? "point" : "comma"); });
+
+struct Shown {
+    long double value;
+    const char* text;
+};
+
+TEST_P(WithSeparator, FloatToStrWritesFifteenSignificantDigits) {
+    const Shown cases[] = {
+        {8.5f, "8.5"},
+        {10.0f, "10"},
+        {8.3f, "8.30000019073486"},
+        {7.1f, "7.09999990463257"},
+        {0.1f, "0.100000001490116"},
+        {16777217.0f, "16777216"},
+        {-2.5f, "-2.5"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {std::sqrt(2.0), "1.4142135623731"},
+        {std::sqrt(20.0), "4.47213595499958"},
+        {0.00001L, "0.00001"},
+        {0.000012345L, "0.000012345"},
+        {999999999999999.0L, "999999999999999"},
+        {-999999999999999.0L, "-999999999999999"},
+        {123456789012345.6L, "123456789012346"},
+        {0.1L + 0.2L, "0.3"},
+        {2.0L / 3.0L, "0.666666666666667"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), local(c.text)) << c.text;
+}
+
+TEST_P(WithSeparator, FloatToStrTurnsScientificAtTheEdgesOfTheFixedForm) {
+    const Shown cases[] = {
+        {0.000001L, "1E-6"},
+        {0.0000099999L, "9.9999E-6"},
+        {1e15L, "1E15"},
+        {1234567890123456.0L, "1.23456789012346E15"},
+        {-3.4028234663852886e38L, "-3.40282346638529E38"},
+        {1e-45L, "1E-45"},
+        // Rounding to 15 digits can carry into the next power of ten.
+        {999999999999999.9L, "1E15"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), local(c.text)) << c.text;
+}
+
+TEST(FloatToStr, WritesNonFiniteValuesByName) {
+    EXPECT_EQ(FloatToStr(std::numeric_limits<long double>::infinity()), "INF");
+    EXPECT_EQ(FloatToStr(-std::numeric_limits<long double>::infinity()), "-INF");
+    EXPECT_EQ(FloatToStr(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+}
+
+TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
+    const Shown cases[] = {
+        {8.5L, "8.5"},       {-8.5L, "-8.5"},    {8.5L, "+8.5"},       {8.0L, "8."},
+        {0.5L, ".5"},        {8.0L, "  8  "},    {1500.0L, "1.5e3"},   {0.015L, "1.5E-2"},
+        {15.0L, "1.5e+1"},   {0.0L, "-0"},       {1e4000L, "1e4000"},  {0.0L, "1e-99999"},
+        {123.0L, "0000123"}, {8.5L, "\t8.5\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToFloat(local(c.text)), c.value);
+    }
+}
+
+TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
+    const char* rejected[] = {"",    "   ",  "abc", "8.5x", "1e",   "1e+",  "e5",   ".",  "-",
+                              "+-1", "1 2",  "inf", "nan",  "0x10", "1e99999", "1.2.3", "$10", "٣",
+                              "8,5,"};
+    for (const char* text : rejected) {
+        const std::string shown = std::string(text) == "8,5," ? text : local(text);
+        try {
+            StrToFloat(shown);
+            ADD_FAILURE() << "accepted '" << shown << "'";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, "'" + shown + "' no es un valor de punto flotante válido");
+        }
+    }
+}
+
+TEST(StrToFloat, RejectsTheSeparatorThatIsNotTheLocales) {
+    SetDecimalSeparator(",");
+    EXPECT_THROW(StrToFloat("8.5"), EConvertError);
+    EXPECT_EQ(StrToFloat("8,5"), 8.5L);
+    SetDecimalSeparator(".");
+    EXPECT_THROW(StrToFloat("8,5"), EConvertError);
+}
+
+TEST(StrToFloat, GivesTheExtendedValueBeforeAnyNarrowing) {
+    // 0.1 as an 80-bit real is closer to 0.1 than the float is.
+    EXPECT_NE(StrToFloat("0.1"), static_cast<long double>(0.1f));
+    EXPECT_EQ(static_cast<float>(StrToFloat("1.00000001")), 1.0f);
+}
+
+TEST(StrToSingle, NarrowsToTheNearestFloatAndRefusesWhatNoFloatHolds) {
+    EXPECT_EQ(StrToSingle("0.1"), 0.1f);
+    EXPECT_EQ(StrToSingle("16777217"), 16777216.0f);
+    EXPECT_EQ(StrToSingle("-3.4028234e38"), -3.4028234e38f);
+    try {
+        StrToSingle("1e39");
+        ADD_FAILURE() << "1e39 stored as a float";
+    } catch (const EOverflow& error) {
+        EXPECT_EQ(error.Message,
+                  "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple");
+    }
+    EXPECT_THROW(StrToSingle("-1e4000"), EOverflow);
+    EXPECT_THROW(StrToSingle("x"), EConvertError);
+}
+
+TEST(StrToInt, AcceptsDecimalAndDollarHexWithinThe32BitRange) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"0", 0},           {"42", 42},   {"-7", -7},      {"+7", 7},
+                 {" 12 ", 12},       {"$FF", 255}, {"$ff", 255},    {"-$10", -16},
+                 {"2147483647", 2147483647},       {"-2147483648", -2147483647 - 1},
+                 {"$7FFFFFFF", 2147483647},        {"007", 7}};
+    for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+}
+
+TEST(StrToInt, RejectsEveryOtherTextQuotingIt) {
+    const char* rejected[] = {"",   " ",    "abc",  "1.5",  "1e3",  "2147483648", "-2147483649",
+                              "$",  "$G",   "0x10", "$-1",  "--1",  "1 2",        "$FFFFFFFF",
+                              "99999999999999999999999"};
+    for (const char* text : rejected) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, std::string("'") + text + "' no es un valor entero válido");
+        }
+    }
+}
+
+TEST(IntToStr, WritesPlainDigits) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-15), "-15");
+    EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(AnsiString(120), "120");
+}
+
+TEST(AnsiString, OrdersOrdinallyOnUnsignedBytes) {
+    // Capitals before small letters, a prefix before the longer text, and
+    // accented letters (bytes above 127 in UTF-8) after all of them.
+    EXPECT_LT(AnsiString("Zoe"), AnsiString("ana"));
+    EXPECT_LT(AnsiString("Ana"), AnsiString("Ana Maria"));
+    EXPECT_GT(AnsiString("Ángel"), AnsiString("zoe"));
+    EXPECT_LT(AnsiString(" x"), AnsiString("0"));
+    EXPECT_LT(AnsiString("9"), AnsiString("A"));
+    EXPECT_EQ(AnsiString(""), AnsiString());
+    EXPECT_NE(AnsiString("ana"), AnsiString("Ana"));
+    EXPECT_NE(AnsiString("e"), AnsiString("é"));
+}
+
+TEST(FloatMath, NarrowingBeyondTheFloatRangeOverflows) {
+    EXPECT_EQ(NarrowToFloat(3.4028234e38L), 3.4028234e38f);
+    EXPECT_EQ(NarrowToFloat(1e-50L), 0.0f);  // underflow rounds quietly
+    EXPECT_THROW(NarrowToFloat(3.5e38L), EOverflow);
+    EXPECT_THROW(NarrowToFloat(-1e39L), EOverflow);
+    EXPECT_THROW(NarrowToFloat(std::numeric_limits<long double>::infinity()), EOverflow);
+    EXPECT_THROW(NarrowToFloat(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+}
+
+TEST(FloatMath, DivisionByZeroRaisesTheFloatingPointErrors) {
+    EXPECT_EQ(Divide(1, 4), 0.25L);
+    EXPECT_THROW(Divide(1, 0), EZeroDivide);
+    EXPECT_THROW(Divide(-1, 0), EZeroDivide);
+    EXPECT_THROW(Divide(0, 0), EInvalidOp);
+    try {
+        Divide(1, 0);
+    } catch (const EMathError& error) {
+        EXPECT_EQ(error.Message, "División de punto flotante por cero");
+    }
+}
+
+}  // namespace

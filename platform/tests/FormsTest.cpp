@@ -1,0 +1,223 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <stdexcept>
+
+#include "Conversions.h"
+#include "Dialogs.h"
+#include "FormTesting.h"
+#include "Forms.h"
+
+namespace {
+
+// A small window that uses every kind of control the programs use.
+class TProbeForm : public TForm {
+public:
+    explicit TProbeForm(TComponent* owner) : TForm(owner) {}
+
+    TLabel* LblNombre;
+    TEdit* EdNombre;
+    TGroupBox* Box;
+    TLabel* LblX;
+    TEdit* EdX;
+    TStringGrid* Grid;
+    TListBox* List;
+    TButton* btnAgregar;
+    TButton* btnFalla;
+    TLabel* lblResultado;
+
+    void FormCreate(TObject*) { controlsAtCreate = EdX != nullptr && lblResultado != nullptr; }
+    void btnAgregarClick(TObject*) { ++clicks; }
+    void btnFallaClick(TObject*) {
+        ++clicks;
+        if (failWith == 1) throw EConvertError("'abc' no es un valor de punto flotante válido");
+        if (failWith == 2) throw std::runtime_error("not ours");
+        StrToFloat(EdX->Text());
+    }
+
+    static const FormLayout<TProbeForm> TFORM1;
+
+    bool controlsAtCreate = false;
+    int clicks = 0;
+    int failWith = 0;
+};
+
+const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
+    "Prueba",
+    {100, 50, 300, 260},
+    &TProbeForm::FormCreate,
+    {
+        {&TProbeForm::LblNombre, "LblNombre", nullptr, "Nombre", {8, 8, 40, 13}},
+        {&TProbeForm::Box, "Box", nullptr, "Datos", {8, 40, 140, 60}, 2},
+        {&TProbeForm::LblX, "LblX", &TProbeForm::Box, "   x   ", {8, 24, 30, 13}},
+        {&TProbeForm::EdX, "EdX", &TProbeForm::Box, "", {50, 24, 60, 21}, 0},
+        {&TProbeForm::EdNombre, "EdNombre", nullptr, "", {60, 8, 100, 21}, 1},
+        {&TProbeForm::Grid, "Grid", nullptr, "", {8, 110, 180, 100}, 3, nullptr, {.colWidths = {30, 100}}},
+        {&TProbeForm::List, "List", nullptr, "", {200, 110, 80, 60}, 6},
+        {&TProbeForm::btnAgregar, "btnAgregar", nullptr, "&Agregar", {200, 8, 75, 25}, 4,
+         &TProbeForm::btnAgregarClick},
+        {&TProbeForm::btnFalla, "btnFalla", nullptr, "Falla", {200, 40, 75, 25}, 5, &TProbeForm::btnFallaClick},
+        {&TProbeForm::lblResultado, "lblResultado", &TProbeForm::Box, "", {8, 40, 60, 15}, NoTabStop, nullptr,
+         {.autoSize = false, .color = TColor::clHighlightText, .selectable = true}},
+    }};
+
+TProbeForm* Probe = nullptr;
+
+class FormLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(&Probe);
+        ShowAndActivate(Probe);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+};
+
+TEST_F(FormLibrary, CreateFormBuildsTheLayoutThenFiresOnCreate) {
+    EXPECT_TRUE(Probe->controlsAtCreate);
+    EXPECT_EQ(Application->MainForm(), Probe);
+    QWidget* window = Probe->Window();
+    EXPECT_EQ(window->windowTitle(), "Prueba");
+    EXPECT_EQ(window->pos(), QPoint(100, 50));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->font().pixelSize(), 11);
+
+    // Children sit in their parent's client area.
+    EXPECT_EQ(Probe->EdX->Widget()->parentWidget(), Probe->Box->Widget());
+    EXPECT_EQ(Probe->EdX->Widget()->geometry(), QRect(50, 24, 60, 21));
+    EXPECT_EQ(Probe->btnAgregar->Caption(), "&Agregar");
+    EXPECT_EQ(Probe->Box->Caption(), "Datos");
+}
+
+TEST_F(FormLibrary, LabelsSizeToTheirTextUnlessTheLayoutTurnsThatOff) {
+    Probe->LblNombre->SetCaption("Un nombre bastante largo");
+    EXPECT_GT(Probe->LblNombre->Widget()->width(), 40);
+
+    Probe->lblResultado->SetCaption("Y = 1.33333337306976x +0");
+    EXPECT_EQ(Probe->lblResultado->Widget()->size(), QSize(60, 15));
+    EXPECT_EQ(Probe->lblResultado->Caption(), "Y = 1.33333337306976x +0");
+    EXPECT_TRUE(Probe->lblResultado->Label()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+TEST_F(FormLibrary, TabWalksTheLayoutOrderEnteringGroupBoxesInPlace) {
+    EXPECT_EQ(FocusedWidget(), Probe->EdNombre->Widget()) << "first in the tab order has the focus";
+    const std::vector<QWidget*> expected = {Probe->EdX->Widget(), Probe->Grid->Widget(),
+                                            Probe->btnAgregar->Widget(), Probe->btnFalla->Widget(),
+                                            Probe->List->Widget(), Probe->EdNombre->Widget()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(FormLibrary, EditsAreNamedForScreenReadersByTheLabelBesideThem) {
+    EXPECT_EQ(Probe->EdNombre->Widget()->accessibleName(), "Nombre");
+    EXPECT_EQ(Probe->EdX->Widget()->accessibleName(), "x");
+    EXPECT_EQ(Probe->LblNombre->Label()->buddy(), Probe->EdNombre->Widget());
+}
+
+TEST_F(FormLibrary, AltWithTheAcceleratorClicksTheButton) {
+    QTest::keyClick(Probe->Window(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(Probe->clicks, 1);
+}
+
+TEST_F(FormLibrary, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
+    Probe->failWith = 1;
+    auto boxes = WithReplies({Reply::Ok()}, [] { Click(Probe->btnFalla); });
+    EXPECT_EQ(boxes, std::vector{ErrorBox("'abc' no es un valor de punto flotante válido")});
+
+    Probe->failWith = 2;  // not a platform exception: an error box without a message
+    boxes = WithReplies({Reply::Ok()}, [] { Click(Probe->btnFalla); });
+    EXPECT_EQ(boxes, std::vector{ErrorBox("")});
+
+    Probe->failWith = 0;
+    TypeInto(Probe->EdX, "<b>1</b>");  // quoted as typed, never read as markup
+    boxes = WithReplies({Reply::Ok()}, [] { Click(Probe->btnFalla); });
+    EXPECT_EQ(boxes, std::vector{ErrorBox("'<b>1</b>' no es un valor de punto flotante válido")});
+
+    boxes = WithReplies({}, [] { Click(Probe->btnAgregar); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Probe->clicks, 4);
+    EXPECT_TRUE(Probe->Window()->isVisible());
+}
+
+TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
+    AnsiString answer;
+    auto ask = [&] { answer = InputBox("Ingreso", "elemento[0]:", "por omisión"); };
+
+    auto boxes = WithReplies({Reply::Type("3,5 ñandú")}, ask);
+    EXPECT_EQ(answer, "3,5 ñandú");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, ModalBox::Kind::Prompt);
+    EXPECT_EQ(boxes[0].title, "Ingreso");
+    EXPECT_EQ(boxes[0].text, "elemento[0]:");
+    EXPECT_EQ(boxes[0].initialText, "por omisión");
+
+    WithReplies({Reply::Type("otro"), }, [] {});  // no box opened: nothing answered
+    WithReplies({Reply::Cancel()}, ask);
+    EXPECT_EQ(answer, "por omisión");
+    answer = "";
+    WithReplies({Reply::CloseBox()}, ask);
+    EXPECT_EQ(answer, "por omisión");
+}
+
+TEST_F(FormLibrary, ShowMessageIsTitledWithTheProgramFileName) {
+    EXPECT_EQ(Application->Title(), "platform_forms_tests");
+    auto boxes = WithReplies({Reply::Ok()}, [] { ShowMessage("Dato insertado"); });
+    EXPECT_EQ(boxes, std::vector{Message("Dato insertado")});
+    EXPECT_EQ(boxes[0].title, "platform_forms_tests");
+}
+
+TEST_F(FormLibrary, GridKeepsRowAndColumnZeroAsFixedHeaders) {
+    TStringGrid* grid = Probe->Grid;
+    EXPECT_EQ(grid->ColCount(), 5);  // the platform's default
+    EXPECT_EQ(grid->RowCount(), 5);
+    grid->SetColCount(3);
+    grid->SetRowCount(2);
+    grid->SetCells(1, 0, "Nombre");
+    grid->SetCells(0, 1, "1");
+    grid->SetCells(2, 1, "8.5");
+    EXPECT_EQ(grid->Cells(1, 0), "Nombre");
+    EXPECT_EQ(grid->Cells(0, 1), "1");
+    EXPECT_EQ(grid->Cells(2, 1), "8.5");
+    EXPECT_EQ(grid->Cells(1, 1), "") << "a cell never written shows nothing";
+    EXPECT_EQ(grid->Cells(0, 0), "");
+
+    QTableWidget* table = grid->Table();
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Nombre");
+    EXPECT_EQ(table->verticalHeaderItem(0)->text(), "1");
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(table->verticalHeader()->width(), 30) << "column 0 keeps its designed width";
+    EXPECT_EQ(table->columnWidth(0), 100);
+
+    grid->SetRowCount(4);
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->Cells(0, 3), "") << "a new row's number cell starts empty, not numbered by Qt";
+    EXPECT_EQ(table->verticalHeaderItem(2)->text(), "");
+    grid->SetRowCount(2);
+    grid->SetRowCount(3);
+    EXPECT_EQ(grid->Cells(2, 2), "");
+}
+
+TEST_F(FormLibrary, ListBoxItemsStayInTheOrderAdded) {
+    TStrings* items = Probe->List->Items();
+    items->Add("7");
+    items->Add("3");
+    items->Add("7");
+    ASSERT_EQ(items->Count(), 3);
+    EXPECT_EQ(items->Strings(0), "7");
+    EXPECT_EQ(items->Strings(1), "3");
+    items->Clear();
+    EXPECT_EQ(items->Count(), 0);
+}
+
+TEST_F(FormLibrary, CloseEndsTheWindow) {
+    Probe->Close();
+    EXPECT_FALSE(Probe->Window()->isVisible());
+}
+
+}  // namespace

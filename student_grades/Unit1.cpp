@@ -1,0 +1,77 @@
+#include "Unit1.h"
+
+#include "Conversions.h"
+#include "Dialogs.h"
+
+TForm1* Form1 = nullptr;
+Alumno alumnos[capacidadAlumnos];
+int n = 0;
+
+const FormLayout<TForm1> TForm1::TFORM1 = {
+    "Alumnos",
+    {241, 142, 442, 343},
+    &TForm1::FormCreate,
+    {
+        {&TForm1::Label1, "Label1", nullptr, "Nombre", {16, 16, 37, 13}},
+        {&TForm1::Label2, "Label2", nullptr, "Nota", {16, 72, 23, 13}},
+        {&TForm1::EdNombre, "EdNombre", nullptr, "", {96, 16, 121, 21}, 0},
+        {&TForm1::EdNota, "EdNota", nullptr, "", {96, 64, 49, 21}, 1},
+        {&TForm1::GrdAlumnos, "GrdAlumnos", nullptr, "", {16, 104, 281, 185}, 2, nullptr,
+         {.colWidths = {64, 148, 64, 64, 64}}},
+        {&TForm1::btnAgregar, "btnAgregar", nullptr, "&Agregar", {320, 120, 97, 25}, 3,
+         &TForm1::btnAgregarClick},
+        {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", nullptr, "Orden Alfabetico", {320, 160, 97, 25}, 4,
+         &TForm1::btnOrdenAlfabeticoClick},
+        {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", nullptr, "Orden de Mérito", {320, 200, 97, 25}, 5,
+         &TForm1::btnOrdenDeMeritoClick},
+        {&TForm1::btnSalir, "btnSalir", nullptr, "&Salir", {320, 240, 97, 25}, 6, &TForm1::btnSalirClick},
+    }};
+
+void TForm1::FormCreate(TObject*) {
+    GrdAlumnos->SetColCount(3);
+    GrdAlumnos->SetRowCount(2);
+    GrdAlumnos->SetCells(1, 0, "Nombre");
+    GrdAlumnos->SetCells(2, 0, "Nota");
+    n = 0;
+}
+
+void TForm1::btnAgregarClick(TObject*) {
+    if (EdNombre->Text() == "" || EdNota->Text() == "") {
+        ShowMessage("No se ingresaron completamente los datos");
+        return;
+    }
+    // The table has room for 100 students; the 101st would be written past it.
+    if (n >= capacidadAlumnos) {
+        ShowMessage("No se pueden agregar más de 100 alumnos");
+        return;
+    }
+    alumnos[n].nombre = EdNombre->Text();
+    alumnos[n].nota = StrToSingle(EdNota->Text());
+    n++;
+    GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + 1);
+    GrdAlumnos->SetCells(0, n, IntToStr(n));
+    GrdAlumnos->SetCells(1, n, alumnos[n - 1].nombre);
+    GrdAlumnos->SetCells(2, n, FloatToStr(alumnos[n - 1].nota));
+    EdNombre->Clear();
+    EdNota->Clear();
+    EdNombre->SetFocus();
+}
+
+void TForm1::btnOrdenAlfabeticoClick(TObject*) {
+    ordenAlfabetico(alumnos, n);
+    mostrarAlumnos(GrdAlumnos);
+}
+
+void TForm1::btnOrdenDeMeritoClick(TObject*) {
+    ordenDeMerito(alumnos, n);
+    mostrarAlumnos(GrdAlumnos);
+}
+
+void TForm1::btnSalirClick(TObject*) { Close(); }
+
+void mostrarAlumnos(TStringGrid* grid) {
+    for (int i = 0; i < n; i++) {
+        grid->SetCells(1, i + 1, alumnos[i].nombre);
+        grid->SetCells(2, i + 1, FloatToStr(alumnos[i].nota));
+    }
+}

@@ -1,0 +1,208 @@
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+class AlumnosWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
+        n = 7;  // FormCreate starts the table afresh
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota,
+                                     std::vector<Reply> replies = {}) {
+        TypeInto(Form1->EdNombre, nombre);
+        TypeInto(Form1->EdNota, nota);
+        return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
+    }
+
+    // Rows 1 to RowCount-1, each as its three cells.
+    static std::vector<Row> rows() {
+        std::vector<Row> out;
+        TStringGrid* grid = Form1->GrdAlumnos;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            out.push_back({grid->Cells(0, r).str(), grid->Cells(1, r).str(), grid->Cells(2, r).str()});
+        return out;
+    }
+};
+
+TEST_F(AlumnosWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInTheName) {
+    EXPECT_EQ(Form1->Caption(), "Alumnos");
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(Form1->GrdAlumnos->ColCount(), 3);
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(0, 0), "");
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(1, 0), "Nombre");
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(2, 0), "Nota");
+    EXPECT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
+    EXPECT_EQ(FocusedWidget(), Form1->EdNombre->Widget());
+    EXPECT_EQ(Form1->GrdAlumnos->Table()->columnWidth(0), 148) << "the name column keeps its designed width";
+}
+
+TEST_F(AlumnosWindow, EachAddListsTheStoredGradeAndReadiesTheFieldsForTheNext) {
+    const struct {
+        const char* nombre;
+        const char* nota;
+        const char* shown;
+    } entered[] = {
+        {"Ana", "8.5", "8.5"},
+        {"Luis", "7.1", "7.09999990463257"},
+        {"Ñandú Pérez", "8.3", "8.30000019073486"},
+        {"   ", " 10 ", "10"},  // blanks are not empty
+        {"Ana", "-3e0", "-3"},  // the same name again, a grade off any scale
+    };
+    std::vector<Row> expected;
+    for (const auto& e : entered) {
+        SCOPED_TRACE(e.nombre);
+        EXPECT_TRUE(add(e.nombre, e.nota).empty()) << "no box for a good student";
+        expected.push_back({std::to_string(expected.size() + 1), e.nombre, e.shown});
+        std::vector<Row> withEmptyLast = expected;
+        withEmptyLast.push_back({"", "", ""});
+        EXPECT_EQ(rows(), withEmptyLast);
+        EXPECT_EQ(Form1->EdNombre->Text(), "");
+        EXPECT_EQ(Form1->EdNota->Text(), "");
+        EXPECT_EQ(FocusedWidget(), Form1->EdNombre->Widget());
+    }
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(alumnos[2].nombre, "Ñandú Pérez");
+    EXPECT_EQ(alumnos[2].nota, 8.3f);
+}
+
+TEST_F(AlumnosWindow, AMissingFieldShowsTheMessageAndChangesNothing) {
+    add("Ana", "8.5");
+    const struct {
+        const char* nombre;
+        const char* nota;
+    } incomplete[] = {{"", ""}, {"Luis", ""}, {"", "7"}};
+    for (const auto& c : incomplete) {
+        SCOPED_TRACE(std::string(c.nombre) + "/" + c.nota);
+        TypeInto(Form1->EdNombre, c.nombre);
+        TypeInto(Form1->EdNota, c.nota);
+        Form1->EdNota->SetFocus();
+        // Alt+A, so the click itself moves no focus and what the handler does shows.
+        const auto boxes = WithReplies({Reply::Ok()}, [] {
+            QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(250);
+        });
+        EXPECT_EQ(boxes, std::vector{Message("No se ingresaron completamente los datos")});
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"", "", ""}}));
+        EXPECT_EQ(Form1->EdNombre->Text(), c.nombre);
+        EXPECT_EQ(Form1->EdNota->Text(), c.nota);
+        EXPECT_EQ(FocusedWidget(), Form1->EdNota->Widget());
+    }
+}
+
+TEST_F(AlumnosWindow, AGradeThatCannotBeStoredShowsTheErrorAndCountsNoStudent) {
+    add("Ana", "8.5");
+    const struct {
+        const char* nota;
+        const char* error;
+    } rejected[] = {
+        {"abc", "'abc' no es un valor de punto flotante válido"},
+        {"   ", "'   ' no es un valor de punto flotante válido"},
+        {"8,5", "'8,5' no es un valor de punto flotante válido"},
+        {"1e39",
+         "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple"},
+    };
+    for (const auto& c : rejected) {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(add("Luis", c.nota, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"", "", ""}}));
+        EXPECT_EQ(Form1->EdNombre->Text(), "Luis");
+        EXPECT_EQ(Form1->EdNota->Text(), c.nota);
+    }
+    // Corrected, the same student goes in as the second.
+    TypeInto(Form1->EdNota, "6");
+    EXPECT_TRUE(WithReplies({}, [] { Click(Form1->btnAgregar); }).empty());
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"2", "Luis", "6"}, {"", "", ""}}));
+}
+
+TEST_F(AlumnosWindow, OrderingsRewriteNamesAndGradesUnderTheSameRowNumbers) {
+    add("Carlos", "6");
+    add("ana", "9");
+    add("Beatriz", "7");
+
+    Click(Form1->btnOrdenAlfabetico);
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Beatriz", "7"}, {"2", "Carlos", "6"}, {"3", "ana", "9"}, {"", "", ""}}));
+
+    Click(Form1->btnOrdenDeMerito);
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "ana", "9"}, {"2", "Beatriz", "7"}, {"3", "Carlos", "6"}, {"", "", ""}}));
+
+    // A later student is appended, not placed in order.
+    add("Diego", "10");
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "ana", "9"},
+                                        {"2", "Beatriz", "7"},
+                                        {"3", "Carlos", "6"},
+                                        {"4", "Diego", "10"},
+                                        {"", "", ""}}));
+}
+
+TEST_F(AlumnosWindow, OrderingsWithNoStudentsChangeNothingAndLeaveTheFields) {
+    TypeInto(Form1->EdNombre, "a medio escribir");
+    EXPECT_TRUE(WithReplies({}, [] {
+                    Click(Form1->btnOrdenAlfabetico);
+                    Click(Form1->btnOrdenDeMerito);
+                }).empty());
+    EXPECT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
+    EXPECT_EQ(Form1->EdNombre->Text(), "a medio escribir");
+}
+
+TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
+    for (int i = 1; i <= 100; ++i) add("A" + std::to_string(i), std::to_string(i));
+    ASSERT_EQ(n, 100);
+    ASSERT_EQ(Form1->GrdAlumnos->RowCount(), 102);
+
+    TypeInto(Form1->EdNombre, "Sobra");
+    TypeInto(Form1->EdNota, "5");
+    Form1->EdNota->SetFocus();
+    const auto boxes = WithReplies({Reply::Ok()}, [] {
+        QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(250);
+    });
+    EXPECT_EQ(boxes, std::vector{Message("No se pueden agregar más de 100 alumnos")});
+    EXPECT_EQ(n, 100);
+    EXPECT_EQ(Form1->GrdAlumnos->RowCount(), 102);
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(1, 100), "A100");
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(1, 101), "");
+    EXPECT_EQ(Form1->EdNombre->Text(), "Sobra");
+    EXPECT_EQ(Form1->EdNota->Text(), "5");
+    EXPECT_EQ(FocusedWidget(), Form1->EdNota->Widget());
+}
+
+TEST_F(AlumnosWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
+    const std::vector<QWidget*> order = {Form1->EdNota->Widget(), Form1->GrdAlumnos->Widget(),
+                                         Form1->btnAgregar->Widget(), Form1->btnOrdenAlfabetico->Widget(),
+                                         Form1->btnOrdenDeMerito->Widget(), Form1->btnSalir->Widget(),
+                                         Form1->EdNombre->Widget()};
+    for (QWidget* next : order) {
+        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_EQ(Form1->EdNombre->Widget()->accessibleName(), "Nombre");
+    EXPECT_EQ(Form1->EdNota->Widget()->accessibleName(), "Nota");
+
+    // Enter in a field clicks nothing: no button is the default.
+    TypeInto(Form1->EdNombre, "Ana");
+    TypeInto(Form1->EdNota, "5");
+    QTest::keyClick(Form1->EdNota->Widget(), Qt::Key_Return);
+    EXPECT_EQ(n, 0);
+
+    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(n, 1);
+    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!Form1->Window()->isVisible());
+}
+
+}  // namespace
