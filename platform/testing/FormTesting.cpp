@@ -87,8 +87,14 @@ void answer(QWidget* modal, const Reply& reply) {
 }  // namespace
 
 std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action) {
-    std::vector<ModalBox> seen;
     std::size_t next = 0;
+    return WithResponder(
+        [&](const ModalBox&) { return next < replies.size() ? replies[next++] : Reply::CloseBox(); }, action);
+}
+
+std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,
+                                    const std::function<void()>& action) {
+    std::vector<ModalBox> seen;
     QTimer timer;
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -96,7 +102,7 @@ std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::functio
         if (!modal || !modal->isVisible() || modal->property("answered").toBool()) return;
         modal->setProperty("answered", true);
         seen.push_back(describe(modal));
-        answer(modal, next < replies.size() ? replies[next++] : Reply::CloseBox());
+        answer(modal, responder(seen.back()));
     });
     QWidget* activeBefore = QApplication::activeWindow();
     timer.start();

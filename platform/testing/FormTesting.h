@@ -43,6 +43,10 @@ ModalBox Prompt(std::string caption, std::string prompt);
 // box beyond the replies is closed. Gives back every box seen, in order.
 std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action);
 
+// The same, with each reply chosen when its box is seen.
+std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,
+                                    const std::function<void()>& action);
+
 // Shows the form's window and waits until it is active, so focus is real.
 void ShowAndActivate(TForm* form);
 

@@ -1,0 +1,76 @@
+#include "RandomUse.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace {
+
+std::uint64_t chosenSeed() {
+    if (const char* text = std::getenv("RANDOM_USE_SEED")) return std::strtoull(text, nullptr, 10);
+    return 20261222;
+}
+
+const char* const fixedTexts[] = {"",     " ",       "   ",    "0",     "-0",       "1",      "-1",
+                                  "100",  "101",     "-3",     "2.5",   "2,5",      "0.1",    "0,1",
+                                  "1e39", "-1e39",   "3.4e38", "1e-50", "1e4000",   "$1F",    "$",
+                                  "abc",  "Ana",     "ñandú",  "Ángel", "8.5x",     ".",      "e5",
+                                  "1e",   "16777217", "99999999999999999999", "2147483648", "-2147483649",
+                                  "1.00000001", " 7 ", "+4", "--1", "1,5e3", "<b>x</b>"};
+
+}  // namespace
+
+RandomUser::RandomUser() : seed_(chosenSeed()), engine_(seed_) {}
+
+std::string RandomUser::RandomText() {
+    switch (below(5)) {
+        case 0: return fixedTexts[below(std::size(fixedTexts))];
+        case 1: return std::to_string(below(201) - 100);
+        case 2: {  // a decimal in either separator, maybe with an exponent
+            std::string text = (below(4) == 0 ? "-" : "") + std::to_string(below(1000)) +
+                               (below(2) ? "." : ",") + std::to_string(below(1000));
+            if (below(3) == 0) text += "e" + std::to_string(below(90) - 45);
+            return text;
+        }
+        case 3: {  // a short word, names included
+            static const char letters[] = "abcdeAZ xyz";
+            std::string text;
+            for (int i = below(8); i > 0; --i) text += letters[below(sizeof letters - 1)];
+            return text;
+        }
+        default: {  // stray characters
+            static const char symbols[] = "0123456789.,+-eE$ xX";
+            std::string text;
+            for (int i = below(10); i > 0; --i) text += symbols[below(sizeof symbols - 1)];
+            return text;
+        }
+    }
+}
+
+Reply RandomUser::RandomReply(const ModalBox& box) {
+    if (box.kind != ModalBox::Kind::Prompt) return below(4) == 0 ? Reply::CloseBox() : Reply::Ok();
+    switch (below(6)) {
+        case 0: return Reply::Cancel();
+        case 1: return Reply::CloseBox();
+        default: return Reply::Type(RandomText());
+    }
+}
+
+void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
+                     int actions, const std::function<void()>& check) {
+    for (int action = 1; action <= actions; ++action) {
+        SCOPED_TRACE("RANDOM_USE_SEED=" + std::to_string(seed_) + ", action " + std::to_string(action));
+        if (!edits.empty() && below(2) == 0) {
+            TEdit* edit = edits[below(static_cast<int>(edits.size()))];
+            const std::string text = RandomText();
+            if (below(4) == 0) edit->SetText(text);  // as pasted
+            else TypeInto(edit, text);
+        } else {
+            TButton* button = buttons[below(static_cast<int>(buttons.size()))];
+            WithResponder([this](const ModalBox& box) { return RandomReply(box); }, [&] { Click(button); });
+        }
+        ASSERT_TRUE(form->Window()->isVisible()) << "the window closed";
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "a box was left open";
+        check();
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A seeded random user: types random texts into random edits, clicks random
+// buttons and answers every box at random, checking after each action what
+// must always hold. The seed comes from RANDOM_USE_SEED when set, and is in
+// every failure message, so a failing run can be replayed.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FormTesting.h"
+
+class RandomUser {
+public:
+    RandomUser();
+
+    std::uint64_t Seed() const { return seed_; }
+
+    // Numbers of every size and form in both separators, letters, blanks,
+    // empty texts and stray symbols.
+    std::string RandomText();
+    Reply RandomReply(const ModalBox& box);
+
+    // Runs the actions; check(action number) runs after each one.
+    void Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons, int actions,
+             const std::function<void()>& check);
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
+
+    std::uint64_t seed_;
+    std::mt19937_64 engine_;
+};
