@@ -1,6 +1,11 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <functional>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +20,37 @@ namespace {
 
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
+
+// Ctrl+C on a grid or a list: the selected rows as lines, cells joined by tabs.
+class CopyRowsFilter : public QObject {
+public:
+    CopyRowsFilter(QObject* parent, std::function<QString()> selectedRows)
+        : QObject(parent), selectedRows_(std::move(selectedRows)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+        if (static_cast<QKeyEvent*>(event) != QKeySequence::Copy) return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // the copy is ours, not a window shortcut's
+            return true;
+        }
+        const QString text = selectedRows_();
+        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+
+private:
+    std::function<QString()> selectedRows_;
+};
+
+std::vector<int> selectedRowNumbers(const QAbstractItemView* view) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
 
 }  // namespace
 
@@ -62,7 +98,8 @@ void TGroupBox::SetCaption(const AnsiString& caption) {
 TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
     QTableWidget* table = Table();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
     table->setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
     table->setCornerButtonEnabled(false);
@@ -76,6 +113,15 @@ TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
     // The platform's default grid: five columns and rows, one fixed of each.
     SetColCount(5);
     SetRowCount(5);
+    table->installEventFilter(new CopyRowsFilter(table, [this] {
+        QStringList lines;
+        for (int row : selectedRowNumbers(Table())) {
+            QStringList cells;
+            for (int col = 0; col < ColCount(); ++col) cells << ToQString(Cells(col, row + 1));
+            lines << cells.join('\t');
+        }
+        return lines.join('\n');
+    }));
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -153,5 +199,12 @@ AnsiString TStrings::Strings(int index) const {
     return item ? FromQString(item->text()) : AnsiString();
 }
 
-TListBox::TListBox(QWidget* parent) : TControl(new QListWidget(parent)), items_(List()) {}
+TListBox::TListBox(QWidget* parent) : TControl(new QListWidget(parent)), items_(List()) {
+    List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List()->installEventFilter(new CopyRowsFilter(List(), [this] {
+        QStringList lines;
+        for (int row : selectedRowNumbers(List())) lines << List()->item(row)->text();
+        return lines.join('\n');
+    }));
+}
 QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

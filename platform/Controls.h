@@ -39,6 +39,7 @@ struct ControlStyle {
     TColor color = TColor::Default;       // labels: own background colour
     bool selectable = false;              // labels: text can be selected and copied
     std::vector<int> colWidths = {};      // grids: designed column widths
+    const char* accessibleName = nullptr; // what a screen reader calls a control no label names
 };
 
 class TControl : public TComponent {
@@ -92,6 +93,7 @@ public:
 
 // Row 0 and column 0 are the fixed header cells: the grid's header views, so
 // they never scroll and cannot be edited. The other cells are read-only too.
+// Ctrl+C copies the selected rows, cells separated by tabs.
 class TStringGrid : public TControl {
 public:
     explicit TStringGrid(QWidget* parent);
@@ -122,6 +124,7 @@ private:
     QListWidget* list_;
 };
 
+// Ctrl+C copies the selected lines.
 class TListBox : public TControl {
 public:
     explicit TListBox(QWidget* parent);

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "Conversions.h"
+#include "Keyboard.h"
 #include "Look.h"
 #include "QtBridge.h"
 
@@ -145,6 +146,7 @@ void TForm::Build(const char* caption, Bounds bounds, const std::vector<BoundCon
             case ControlKind::ListBox: break;
         }
 
+        if (row.style.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.style.accessibleName));
         row.bind(control);
         if (row.onClick && row.kind == ControlKind::Button) {
             QObject::connect(static_cast<TButton*>(control)->PushButton(), &QPushButton::clicked, window,
@@ -226,6 +228,7 @@ void TApplication::Initialize() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
+    InstallKeypadDecimalSeparator(qt_.get());
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 

@@ -1,9 +1,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <stdexcept>
@@ -57,8 +59,9 @@ const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
         {&TProbeForm::LblX, "LblX", &TProbeForm::Box, "   x   ", {8, 24, 30, 13}},
         {&TProbeForm::EdX, "EdX", &TProbeForm::Box, "", {50, 24, 60, 21}, 0},
         {&TProbeForm::EdNombre, "EdNombre", nullptr, "", {60, 8, 100, 21}, 1},
-        {&TProbeForm::Grid, "Grid", nullptr, "", {8, 110, 180, 100}, 3, nullptr, {.colWidths = {30, 100}}},
-        {&TProbeForm::List, "List", nullptr, "", {200, 110, 80, 60}, 6},
+        {&TProbeForm::Grid, "Grid", nullptr, "", {8, 110, 180, 100}, 3, nullptr,
+         {.colWidths = {30, 100}, .accessibleName = "Puntos"}},
+        {&TProbeForm::List, "List", nullptr, "", {200, 110, 80, 60}, 6, nullptr, {.accessibleName = "Elementos"}},
         {&TProbeForm::btnAgregar, "btnAgregar", nullptr, "&Agregar", {200, 8, 75, 25}, 4,
          &TProbeForm::btnAgregarClick},
         {&TProbeForm::btnFalla, "btnFalla", nullptr, "Falla", {200, 40, 75, 25}, 5, &TProbeForm::btnFallaClick},
@@ -213,6 +216,54 @@ TEST_F(FormLibrary, ListBoxItemsStayInTheOrderAdded) {
     EXPECT_EQ(items->Strings(1), "3");
     items->Clear();
     EXPECT_EQ(items->Count(), 0);
+}
+
+TEST_F(FormLibrary, GridsAndListsWithoutALabelAreNamedByTheLayout) {
+    EXPECT_EQ(Probe->Grid->Widget()->accessibleName(), "Puntos");
+    EXPECT_EQ(Probe->List->Widget()->accessibleName(), "Elementos");
+}
+
+TEST_F(FormLibrary, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
+    for (const char* separator : {",", "."}) {
+        SetDecimalSeparator(separator);
+        Probe->EdX->Clear();
+        QWidget* edit = Probe->EdX->Widget();
+        QTest::keyClick(edit, Qt::Key_1);
+        // Whatever the layout sends for the keypad key, period or comma.
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Period, '.', Qt::KeypadModifier);
+        QTest::keyClick(edit, Qt::Key_5);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Comma, ',', Qt::KeypadModifier);
+        EXPECT_EQ(Probe->EdX->Text(), std::string("1") + separator + "5" + separator);
+        // The main keyboard's keys type what they show.
+        QTest::keyClick(edit, Qt::Key_Period);
+        EXPECT_EQ(Probe->EdX->Text().str().back(), '.');
+    }
+    SetDecimalSeparator(".");
+}
+
+TEST_F(FormLibrary, CtrlCCopiesTheSelectedRowsWithTabsBetweenCells) {
+    TStringGrid* grid = Probe->Grid;
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    for (int r = 1; r <= 3; ++r) {
+        grid->SetCells(0, r, IntToStr(r));
+        grid->SetCells(1, r, "x" + IntToStr(r));
+        grid->SetCells(2, r, "y" + IntToStr(r));
+    }
+    QTableWidget* table = grid->Table();
+    table->setFocus();
+    table->selectRow(2);  // rows 3 and 1 of the grid, in whatever order chosen
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\tx1\ty1\n3\tx3\ty3");
+
+    TStrings* items = Probe->List->Items();
+    items->Add("4");
+    items->Add("0.100000001490116");
+    Probe->List->List()->selectAll();
+    QTest::keyClick(Probe->List->Widget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4\n0.100000001490116");
 }
 
 TEST_F(FormLibrary, CloseEndsTheWindow) {
