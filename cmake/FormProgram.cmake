@@ -17,6 +17,7 @@ function(add_form_program name)
   add_executable(${name} ${SHELL_ENTRY_SOURCE})
   target_link_libraries(${name} PRIVATE ${name}_window platform::entry)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  install(FILES ${SHELL_DESKTOP_DIR}/${name}.desktop DESTINATION share/applications)
 endfunction()
 
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
