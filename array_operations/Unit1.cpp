@@ -1,0 +1,113 @@
+#include "Unit1.h"
+
+#include "Conversions.h"
+#include "Dialogs.h"
+
+TForm1* Form1 = nullptr;
+float datos[capacidadDatos];
+int n = 0;
+
+// One control a line, so the table reads like the designed layout.
+// clang-format off
+const FormLayout<TForm1> TForm1::TFORM1 = {
+    "Operaciones Basicas en un Arreglo",
+    {287, 150, 335, 319},
+    nullptr,
+    {
+        {&TForm1::Label1, "Label1", nullptr, "Numero de Elementos", {24, 24, 104, 13}},
+        {&TForm1::edN, "edN", nullptr, "", {152, 24, 49, 21}, 0},
+        {&TForm1::LstNum, "LstNum", nullptr, "", {24, 80, 121, 97}, 1},
+        {&TForm1::btnIngresar, "btnIngresar", nullptr, "&Ingresar", {184, 72, 75, 25}, 2, &TForm1::btnIngresarClick},
+        {&TForm1::btnBuscar, "btnBuscar", nullptr, "&Buscar", {184, 112, 75, 25}, 3, &TForm1::btnBuscarClick},
+        {&TForm1::brnOrdenar, "brnOrdenar", nullptr, "Ordenar", {208, 200, 75, 25}, 4, &TForm1::brnOrdenarClick},
+        {&TForm1::btnSalir, "btnSalir", nullptr, "Salir", {152, 240, 75, 25}, 5, &TForm1::btnSalirClick},
+        {&TForm1::btnEliminar, "btnEliminar", nullptr, "&Eliminar", {24, 200, 75, 25}, 6, &TForm1::btnEliminarClick},
+        {&TForm1::btnModificar, "btnModificar", nullptr, "&Modificar", {184, 152, 75, 25}, 7, &TForm1::btnModificarClick},
+        {&TForm1::Button3, "Button3", nullptr, "&Insertar", {120, 200, 75, 25}, 8, &TForm1::Button3Click},
+        {&TForm1::btnLimpiar, "btnLimpiar", nullptr, "&Limpiar", {56, 240, 75, 25}, 9, &TForm1::btnLimpiarClick},
+    }};
+// clang-format on
+
+void TForm1::btnIngresarClick(TObject*) {
+    // datos has room for 100 elements; a larger count would be written past it,
+    // and a negative one would count nothing yet leave n below zero.
+    const int cuantos = StrToInt(edN->Text());
+    if (cuantos < 0 || cuantos > capacidadDatos) {
+        ShowMessage("El número de elementos debe estar entre 0 y 100");
+        return;
+    }
+    n = cuantos;
+    try {
+        ingresar(datos, n, LstNum);
+    } catch (...) {
+        // A fill cut short counts only what was stored, and each element was
+        // listed as soon as it was stored, so the list tells how many.
+        n = LstNum->Items()->Count();
+        throw;
+    }
+}
+
+void TForm1::btnBuscarClick(TObject*) {
+    const float valor = StrToSingle(InputBox("Buscar", "Dato a buscar : ", ""));
+    const int posicion = buscar(datos, n, valor);
+    if (posicion == -1) {
+        ShowMessage("Dato no se encuentra");
+    } else {
+        ShowMessage("Dato se encuentra en posicon " + IntToStr(posicion));
+    }
+}
+
+void TForm1::btnEliminarClick(TObject*) {
+    const float valor = StrToSingle(InputBox("Buscar", "Dato a eliminar : ", ""));
+    const int posicion = buscar(datos, n, valor);
+    if (posicion == -1) {
+        ShowMessage("Dato no se encuentra");
+        return;
+    }
+    eliminar(datos, n, posicion);
+    mostrar(datos, n, LstNum);
+    ShowMessage("Dato eliminado");
+}
+
+void TForm1::btnModificarClick(TObject*) {
+    const float valor = StrToSingle(InputBox("Buscar", "Dato a modificar : ", ""));
+    const int posicion = buscar(datos, n, valor);
+    if (posicion == -1) {
+        ShowMessage("Dato no se encuentra");
+        return;
+    }
+    datos[posicion] = StrToSingle(InputBox("Modificar", "Nuevo dato : ", ""));
+    mostrar(datos, n, LstNum);
+    ShowMessage("Dato modificado");
+}
+
+void TForm1::Button3Click(TObject*) {
+    // With all 100 elements in use, one more would be written past the array.
+    if (n >= capacidadDatos) {
+        ShowMessage("No se pueden insertar más de 100 elementos");
+        return;
+    }
+    const float valor = StrToSingle(InputBox("Insercion", "Dato a insertar", ""));
+    const int posicion = StrToInt(InputBox("Insercion", "posicion a Insertar", ""));
+    if (posicion < 0 || posicion > n) {
+        ShowMessage("Posicion no valida");
+        return;
+    }
+    insertar(datos, n, valor, posicion);
+    mostrar(datos, n, LstNum);
+    ShowMessage("Dato insertado");
+}
+
+void TForm1::btnSalirClick(TObject*) { Close(); }
+
+void TForm1::brnOrdenarClick(TObject*) {
+    ordenar(datos, n);
+    mostrar(datos, n, LstNum);
+}
+
+void TForm1::btnLimpiarClick(TObject*) {
+    edN->Clear();
+    LstNum->Items()->Clear();
+    edN->SetFocus();
+    n = 0;
+}
