@@ -1,0 +1,242 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPalette>
+#include <string>
+#include <vector>
+
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+struct Entry {
+    const char* x1;
+    const char* y1;
+    const char* x2;
+    const char* y2;
+};
+
+class PuntosWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    static void enter(const Entry& e) {
+        TypeInto(Form1->Edx1, e.x1);
+        TypeInto(Form1->Edy1, e.y1);
+        TypeInto(Form1->Edx2, e.x2);
+        TypeInto(Form1->Edy2, e.y2);
+    }
+
+    static std::vector<ModalBox> calcular(const Entry& e, std::vector<Reply> replies = {}) {
+        enter(e);
+        return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
+    }
+
+    static std::vector<std::string> edits() {
+        return {Form1->Edx1->Text().str(), Form1->Edy1->Text().str(), Form1->Edx2->Text().str(),
+                Form1->Edy2->Text().str()};
+    }
+
+    static void expectResults(const std::string& distancia, const std::string& ecuacion) {
+        EXPECT_EQ(Form1->lblDistancia->Caption(), distancia);
+        EXPECT_EQ(Form1->lblEcuacion->Caption(), ecuacion);
+    }
+
+    static void expectDesignedSize(TLabel* label) {
+        EXPECT_EQ(label->Widget()->size(), QSize(105, 25)) << label->Widget()->objectName().toStdString();
+    }
+};
+
+TEST_F(PuntosWindow, OpensWithEmptyFieldsAndResultsAndTheCaretInTheFirstX) {
+    EXPECT_EQ(Form1->Caption(), "Puntos del Plano Cartesiano");
+    EXPECT_EQ(Form1->GroupBox1->Caption(), "Primer Punto");
+    EXPECT_EQ(Form1->GroupBox2->Caption(), "Segundo Punto");
+    EXPECT_EQ(Form1->GroupBox3->Caption(), "Resultados");
+    EXPECT_EQ(Form1->Label1->Caption(), "x  ");
+    EXPECT_EQ(Form1->Label6->Caption(), "Ecuación");
+    EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
+    expectResults("", "");
+    EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
+    for (TLabel* result : {Form1->lblDistancia, Form1->lblEcuacion}) {
+        expectDesignedSize(result);
+        QWidget* widget = result->Widget();
+        EXPECT_TRUE(widget->autoFillBackground());
+        EXPECT_EQ(widget->palette().color(QPalette::Window),
+                  widget->palette().color(QPalette::HighlightedText));
+        EXPECT_NE(widget->palette().color(QPalette::Window),
+                  Form1->Window()->palette().color(QPalette::Window))
+            << "the results stand out from the window";
+    }
+}
+
+TEST_F(PuntosWindow, CalcularShowsTheDistanceAndTheEquationAndLeavesTheFields) {
+    const struct {
+        Entry entry;
+        const char* distancia;
+        const char* ecuacion;
+    } rows[] = {
+        {{"0", "1", "1", "3"}, "2.23606797749979", "Y = 2x +1"},
+        {{"1", "1", "3", "5"}, "4.47213595499958", "Y = 2x +-1"},
+        {{"0", "0", "3", "4"}, "5", "Y = 1.33333337306976x +0"},
+        {{"2", "3", "5", "3"}, "3", "Y = 0x +3"},
+        {{"-1", "2", "3", "-6"}, "8.94427190999916", "Y = -2x +0"},
+        {{"3", "4", "0", "0"}, "5", "Y = 1.33333337306976x +-1.19209289550781E-7"},
+        {{" 0 ", "0.0", "1e0", "+1"}, "1.4142135623731", "Y = 1x +0"},
+        {{"5", "3", "2", "3"}, "3", "Y = 0x +3"},  // 0 / -3 is a negative zero: shown as 0
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ecuacion);
+        EXPECT_TRUE(calcular(row.entry).empty()) << "no box for two good points";
+        expectResults(row.distancia, row.ecuacion);
+        const Entry& e = row.entry;
+        EXPECT_EQ(edits(), (std::vector<std::string>{e.x1, e.y1, e.x2, e.y2}));
+        expectDesignedSize(Form1->lblDistancia);
+        expectDesignedSize(Form1->lblEcuacion);
+    }
+}
+
+TEST_F(PuntosWindow, CalcularAtStartReportsTheEmptyFirstFieldAndShowsNoResult) {
+    EXPECT_EQ(WithReplies({Reply::Ok()}, [] { Click(Form1->btnCalcular); }),
+              std::vector{ErrorBox("'' no es un valor de punto flotante válido")});
+    expectResults("", "");
+}
+
+TEST_F(PuntosWindow, ANumberThatCannotBeReadKeepsThePreviousResults) {
+    calcular({"0", "1", "1", "3"});
+    const auto overflow = [](const std::string& text) {
+        return "Desbordamiento de punto flotante: '" + text +
+               "' excede el rango de los números reales de precisión simple";
+    };
+    const struct {
+        Entry entry;
+        std::string error;
+    } rejected[] = {
+        {{"0", "1", "1", "abc"}, "'abc' no es un valor de punto flotante válido"},
+        {{"0", "1", "", "3"}, "'' no es un valor de punto flotante válido"},
+        {{"0", "1,5", "1", "3"}, "'1,5' no es un valor de punto flotante válido"},
+        // Read in order: the first bad field is the one reported.
+        {{"x1", "1", "1", "y2"}, "'x1' no es un valor de punto flotante válido"},
+        // Beyond the float range, in each field.
+        {{"-4e38", "1", "1", "3"}, overflow("-4e38")},
+        {{"0", "3.5e38", "1", "3"}, overflow("3.5e38")},
+        {{"0", "1", "1e39", "3"}, overflow("1e39")},
+        {{"0", "1", "1", "1e300"}, overflow("1e300")},
+    };
+    for (const auto& c : rejected) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(calcular(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        expectResults("2.23606797749979", "Y = 2x +1");
+        const Entry& e = c.entry;
+        EXPECT_EQ(edits(), (std::vector<std::string>{e.x1, e.y1, e.x2, e.y2}));
+    }
+}
+
+TEST_F(PuntosWindow, TwoPointsWithTheSameXShowTheDistanceThenTheErrorAndKeepTheEquation) {
+    calcular({"0", "1", "1", "3"});
+    const struct {
+        Entry entry;
+        const char* distancia;
+        const char* error;
+    } vertical[] = {
+        {{"2", "1", "2", "5"}, "4", "División de punto flotante por cero"},
+        {{"-3", "0.5", "-3", "-2"}, "2.5", "División de punto flotante por cero"},
+        {{"3", "3", "3", "3"}, "0", "Operación de punto flotante no válida"},
+    };
+    for (const auto& c : vertical) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(calcular(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        expectResults(c.distancia, "Y = 2x +1");
+    }
+    // The window goes on as usual.
+    EXPECT_TRUE(calcular({"1", "1", "3", "5"}).empty());
+    expectResults("4.47213595499958", "Y = 2x +-1");
+}
+
+TEST_F(PuntosWindow, ALineBeyondTheFloatRangeShowsTheDistanceAndTheErrorNeverInfinity) {
+    // 2^126 over 2^-3: the slope 2^129 has no float.
+    EXPECT_EQ(calcular({"0", "0", "0.125", "85070591730234615865843651857942052864"}, {Reply::Ok()}),
+              std::vector{ErrorBox("Desbordamiento de punto flotante")});
+    expectResults("8.50705917302346E37", "");
+}
+
+TEST_F(PuntosWindow, LimpiarEmptiesFieldsAndResultsAndPutsTheCaretInTheFirstX) {
+    calcular({"0", "0", "3", "4"});
+    Click(Form1->btnLimpiar);
+    EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
+    expectResults("", "");
+    EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
+}
+
+TEST_F(PuntosWindow, AnEquationWiderThanItsLabelIsKeptWholeWithoutGrowingTheLabel) {
+    calcular({"0", "0", "3", "4"});
+    QLabel* label = Form1->lblEcuacion->Label();
+    ASSERT_GT(label->fontMetrics().horizontalAdvance(label->text()), 105) << "the text must not fit";
+    expectDesignedSize(Form1->lblEcuacion);
+    EXPECT_EQ(label->pos(), QPoint(112, 64));
+    EXPECT_EQ(Form1->lblEcuacion->Caption(), "Y = 1.33333337306976x +0");
+}
+
+TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
+    calcular({"1", "1", "3", "5"});
+    QClipboard* clipboard = QApplication::clipboard();
+
+    // Keyboard: into the label with a click, select all, copy.
+    QLabel* ecuacion = Form1->lblEcuacion->Label();
+    clipboard->clear();
+    QTest::mouseClick(ecuacion, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    QTest::keyClick(ecuacion, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ecuacion, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdString(), "Y = 2x +-1");
+
+    // Mouse: drag across the whole text, then copy.
+    QLabel* distancia = Form1->lblDistancia->Label();
+    clipboard->clear();
+    const int end = distancia->fontMetrics().horizontalAdvance(distancia->text()) + 2;
+    QTest::mousePress(distancia, Qt::LeftButton, Qt::NoModifier, QPoint(0, 5));
+    QTest::mouseMove(distancia, QPoint(end / 2, 5));
+    QTest::mouseMove(distancia, QPoint(end, 5));
+    QTest::mouseRelease(distancia, Qt::LeftButton, Qt::NoModifier, QPoint(end, 5));
+    EXPECT_EQ(distancia->selectedText().toStdString(), "4.47213595499958");
+    QTest::keyClick(distancia, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdString(), "4.47213595499958");
+
+    // Selecting is not editing.
+    QTest::keyClick(distancia, Qt::Key_Backspace);
+    EXPECT_EQ(Form1->lblDistancia->Caption(), "4.47213595499958");
+}
+
+TEST_F(PuntosWindow, TheKeyboardWalksTheFieldsAndButtonsAndTheAcceleratorsWork) {
+    const std::vector<QWidget*> order = {Form1->Edy1->Widget(),       Form1->Edx2->Widget(),
+                                         Form1->Edy2->Widget(),       Form1->btnCalcular->Widget(),
+                                         Form1->btnLimpiar->Widget(), Form1->btnSalir->Widget(),
+                                         Form1->Edx1->Widget()};
+    for (QWidget* next : order) {
+        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_EQ(Form1->Edx1->Widget()->accessibleName(), "x");
+    EXPECT_EQ(Form1->Edy2->Widget()->accessibleName(), "y");
+    EXPECT_EQ(Form1->lblDistancia->Widget()->accessibleName(), "Distancia");
+    EXPECT_EQ(Form1->lblEcuacion->Widget()->accessibleName(), "Ecuación");
+
+    enter({"0", "1", "1", "3"});
+    QTest::keyClick(Form1->Edy2->Widget(), Qt::Key_Return);
+    expectResults("", "");  // no button is the default
+
+    QTest::keyClick(Form1->Window(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(Form1->lblEcuacion->Caption(), AnsiString("Y = 2x +1"));
+    Form1->Edy1->SetFocus();
+    QTest::keyClick(Form1->Window(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(Form1->lblEcuacion->Caption(), AnsiString(""));
+    EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
+    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!Form1->Window()->isVisible());
+}
+
+}  // namespace
