@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Conversions.h"
+#include "Exceptions.h"
+#include "Unitcomplejo.h"
+
+namespace {
+
+using Operacion = void (*)(Complejo, Complejo, Complejo&);
+
+struct OperationCase {
+    const char* name;
+    Operacion operacion;
+    Complejo z1;
+    Complejo z2;
+    Complejo expected;
+    const char* text;
+    friend void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Operations : public ::testing::TestWithParam<OperationCase> {};
+
+TEST_P(Operations, StoreEachPartAsAFloatAndWriteTheExactText) {
+    const OperationCase& c = GetParam();
+    Complejo resultado{99, 99};
+    c.operacion(c.z1, c.z2, resultado);
+    EXPECT_EQ(resultado.real, c.expected.real);
+    EXPECT_EQ(resultado.imag, c.expected.imag);
+    EXPECT_EQ(aTexto(resultado), c.text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Complejos, Operations,
+    ::testing::Values(
+        OperationCase{"Sum", sumar, {1, 2}, {3, 4}, {4, 6}, "4 + 6i"},
+        OperationCase{"DifferenceWithBothPartsNegative", restar, {1, 2}, {3, 4}, {-2, -2}, "-2-2i"},
+        OperationCase{"Product", multiplicar, {1, 2}, {3, 4}, {-5, 10}, "-5 + 10i"},
+        OperationCase{"QuotientWithANegativeImaginaryPart", dividir, {10, 5}, {1, 2}, {4, -3}, "4-3i"},
+        OperationCase{"QuotientShowsTheFloatRounding", dividir, {1, 2}, {3, 4}, {0.44f, 0.08f},
+                      "0.439999997615814 + 0.0799999982118607i"},
+        OperationCase{"QuotientByARealNumber", dividir, {1, 1}, {3, 0}, {1.0f / 3, 1.0f / 3},
+                      "0.333333343267441 + 0.333333343267441i"},
+        OperationCase{"SecondSum", sumar, {10, 5}, {1, 2}, {11, 7}, "11 + 7i"},
+        OperationCase{"SecondDifference", restar, {10, 5}, {1, 2}, {9, 3}, "9 + 3i"},
+        OperationCase{"ProductWithAZeroRealPart", multiplicar, {10, 5}, {1, 2}, {0, 25}, "0 + 25i"},
+        OperationCase{"SumWithAZeroRealPart", sumar, {1, 1}, {-1, 1}, {0, 2}, "0 + 2i"},
+        OperationCase{"ZeroImaginaryPartIsNotRunIntoTheRealPart", restar, {3, 2}, {0, 2}, {3, 0}, "3 + 0i"},
+        // (-1)(0) + (0)(-1) is -0.
+        OperationCase{"NegativeZeroImaginaryPartIsWrittenAsZero", multiplicar, {-1, 0}, {-1, 0},
+                      {1, -0.0f}, "1 + 0i"},
+        // -1e-60 is below the smallest float and is stored as -0.
+        OperationCase{"PartThatUnderflowsToNegativeZeroIsWrittenAsZero", multiplicar, {1e-30f, 0},
+                      {-1e-30f, 0}, {-0.0f, 0}, "0 + 0i"},
+        // In float, (1 + 2^-12)² would round to 1 + 2^-11 before the 1 is taken off.
+        OperationCase{"ProductIsFormedInDoubleAndRoundedOnce", multiplicar, {1 + 0x1p-12f, 1},
+                      {1 + 0x1p-12f, 1}, {0x1p-11f + 0x1p-24f, 2 + 0x1p-11f},
+                      "0.000488340854644775 + 2.00048828125i"},
+        // c² + d² = 2^121 still fits the float range.
+        OperationCase{"QuotientOfLargeParts", dividir, {0x1p61f, 0}, {0x1p60f, 0x1p60f}, {1, -1}, "1-1i"},
+        OperationCase{"LargeResultInScientificNotation", multiplicar, {1e10f, 0}, {1e10f, 1},
+                      {1e20f, 1e10f}, "1.00000002004088E20 + 10000000000i"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(NegativeZeros, AreReallyProducedWhereTheTextMustHideThem) {
+    Complejo resultado{};
+    multiplicar({-1, 0}, {-1, 0}, resultado);
+    EXPECT_TRUE(std::signbit(resultado.imag));
+    multiplicar({1e-30f, 0}, {-1e-30f, 0}, resultado);
+    EXPECT_TRUE(std::signbit(resultado.real));
+}
+
+struct FailureCase {
+    const char* name;
+    Operacion operacion;
+    Complejo z1;
+    Complejo z2;
+    const char* error;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Failures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failures, RaiseTheFloatingPointErrorAndLeaveTheResultAsItWas) {
+    const FailureCase& c = GetParam();
+    Complejo resultado{7, 8};
+    try {
+        c.operacion(c.z1, c.z2, resultado);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMathError& error) {
+        EXPECT_EQ(error.Message, c.error);
+    }
+    EXPECT_EQ(resultado.real, 7);
+    EXPECT_EQ(resultado.imag, 8);
+}
+
+const char* const invalidOp = "Operación de punto flotante no válida";
+const char* const zeroDivide = "División de punto flotante por cero";
+const char* const overflow = "Desbordamiento de punto flotante";
+
+INSTANTIATE_TEST_SUITE_P(
+    Complejos, Failures,
+    ::testing::Values(
+        // Both numerators are a·0 + b·0, so the division is 0 / 0.
+        FailureCase{"DivisionByZero", dividir, {1, 2}, {0, 0}, invalidOp},
+        FailureCase{"DivisionOfZeroByZero", dividir, {0, 0}, {0, 0}, invalidOp},
+        // 1e-30² is below the smallest float, so the stored denominator is 0.
+        FailureCase{"DivisorThatSquaresToZero", dividir, {1, 0}, {1e-30f, 0}, zeroDivide},
+        // The quotient, 5e-20, would fit; the denominator 4e38 does not.
+        FailureCase{"DenominatorBeyondTheFloatRange", dividir, {1, 0}, {2e19f, 0}, overflow},
+        FailureCase{"QuotientBeyondTheFloatRange", dividir, {3e38f, 0}, {0.5f, 0}, overflow},
+        FailureCase{"SumBeyondTheFloatRange", sumar, {1, 3e38f}, {1, 3e38f}, overflow},
+        FailureCase{"DifferenceBeyondTheFloatRange", restar, {-3e38f, 0}, {3e38f, 0}, overflow},
+        FailureCase{"ProductBeyondTheFloatRange", multiplicar, {2e19f, 0}, {0, 2e19f}, overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Texts, WriteEveryZeroImaginaryPartAfterAPlusAndFollowTheDecimalSeparator) {
+    EXPECT_EQ(aTexto({3, 0}), "3 + 0i");
+    EXPECT_EQ(aTexto({3, -0.0f}), "3 + 0i");
+    EXPECT_EQ(aTexto({-0.0f, -2.5f}), "0-2.5i");
+    EXPECT_EQ(aTexto({-1.5f, 1e-7f}), "-1.5 + 1.0000000116861E-7i");
+
+    SetDecimalSeparator(",");
+    const AnsiString withComma = aTexto({0.5f, -8.3f});
+    SetDecimalSeparator(".");
+    EXPECT_EQ(withComma, "0,5-8,30000019073486i");
+}
+
+}  // namespace
