@@ -7,11 +7,7 @@
 #include "Forms.h"
 #include "QtBridge.h"
 
-void ShowMessage(const AnsiString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(Application->Title()), ToQString(text), QMessageBox::Ok, BoxParent());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
+void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     QInputDialog dialog(BoxParent());
@@ -19,6 +15,8 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
     dialog.setWindowTitle(ToQString(caption));
     dialog.setLabelText(ToQString(prompt));
     dialog.setTextValue(ToQString(defaultText));
+    dialog.setOkButtonText("Aceptar");
+    dialog.setCancelButtonText("Cancelar");
     if (dialog.exec() != QDialog::Accepted) return defaultText;
     return FromQString(dialog.textValue());
 }

@@ -51,6 +51,14 @@ QWidget* BoxParent() {
     return main ? main->Window() : nullptr;
 }
 
+void ShowBox(int icon, const AnsiString& text) {
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), ToQString(Application->Title()), ToQString(text),
+                    QMessageBox::Ok, BoxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText("Aceptar");
+    box.exec();
+}
+
 void RunGuarded(const std::function<void()>& handler) {
     std::unique_ptr<Exception> failure;
     try {
@@ -245,10 +253,7 @@ void TApplication::Run() {
 
 void TApplication::ShowException(const Exception* exception) {
     if (!qt_) return;
-    QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(exception ? exception->Message : AnsiString()),
-                    QMessageBox::Ok, BoxParent());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(QMessageBox::Critical, exception ? exception->Message : AnsiString());
 }
 
 AnsiString TApplication::Title() const { return title_; }

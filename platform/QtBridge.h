@@ -13,3 +13,7 @@ inline AnsiString FromQString(const QString& text) { return text.toUtf8().toStdS
 
 // The open modal box, else the active window, else the main window.
 QWidget* BoxParent();
+
+// A modal box with the text and an "Aceptar" button, titled with the
+// application's title; the text is shown as typed, never as markup.
+void ShowBox(int icon, const AnsiString& text);

@@ -56,21 +56,23 @@ Reply RandomUser::RandomReply(const ModalBox& box) {
 }
 
 void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
-                     int actions, const std::function<void()>& check) {
+                     int actions, const std::function<void(const RandomAction&)>& check) {
     for (int action = 1; action <= actions; ++action) {
         SCOPED_TRACE("RANDOM_USE_SEED=" + std::to_string(seed_) + ", action " + std::to_string(action));
+        RandomAction done;
         if (!edits.empty() && below(2) == 0) {
-            TEdit* edit = edits[below(static_cast<int>(edits.size()))];
+            done.typedInto = edits[below(static_cast<int>(edits.size()))];
             const std::string text = RandomText();
-            if (below(4) == 0) edit->SetText(text);  // as pasted
-            else TypeInto(edit, text);
+            if (below(4) == 0) done.typedInto->SetText(text);  // as pasted
+            else TypeInto(done.typedInto, text);
         } else {
-            TButton* button = buttons[below(static_cast<int>(buttons.size()))];
-            WithResponder([this](const ModalBox& box) { return RandomReply(box); }, [&] { Click(button); });
+            done.clicked = buttons[below(static_cast<int>(buttons.size()))];
+            done.boxes = WithResponder([this](const ModalBox& box) { return RandomReply(box); },
+                                       [&] { Click(done.clicked); });
         }
         ASSERT_TRUE(form->Window()->isVisible()) << "the window closed";
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "a box was left open";
-        check();
+        check(done);
         if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
     }
 }

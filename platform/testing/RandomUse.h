@@ -12,6 +12,13 @@
 
 #include "FormTesting.h"
 
+// What the random user just did, for the check that follows it.
+struct RandomAction {
+    TEdit* typedInto = nullptr;      // the edit typed or pasted into, or
+    TButton* clicked = nullptr;      // the button clicked
+    std::vector<ModalBox> boxes;     // and the boxes that click opened, in order
+};
+
 class RandomUser {
 public:
     RandomUser();
@@ -23,9 +30,9 @@ public:
     std::string RandomText();
     Reply RandomReply(const ModalBox& box);
 
-    // Runs the actions; check(action number) runs after each one.
+    // Runs the actions; check runs after each one.
     void Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons, int actions,
-             const std::function<void()>& check);
+             const std::function<void(const RandomAction&)>& check);
 
 private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <memory>
 #include <stdexcept>
 
 #include "Conversions.h"
@@ -166,6 +168,23 @@ TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
     answer = "";
     WithReplies({Reply::CloseBox()}, ask);
     EXPECT_EQ(answer, "por omisión");
+}
+
+TEST_F(FormLibrary, BoxesSpeakSpanish) {
+    QStringList buttons;
+    auto collect = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        for (auto* button : box->findChildren<QPushButton*>()) buttons << button->text();
+        box->close();
+    };
+    QTimer::singleShot(50, collect);
+    ShowMessage("Dato insertado");
+    QTimer::singleShot(50, collect);
+    InputBox("Ingreso", "elemento[0]:", "");
+    QTimer::singleShot(50, collect);
+    Application->ShowException(std::make_unique<EConvertError>("x").get());
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Aceptar", "Aceptar", "Aceptar", "Cancelar"}));
 }
 
 TEST_F(FormLibrary, ShowMessageIsTitledWithTheProgramFileName) {

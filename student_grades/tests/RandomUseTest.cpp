@@ -8,7 +8,7 @@ namespace {
 
 // After every action: the count within the table, and the grid showing exactly
 // the table, one row per student plus the empty last row.
-void checkTableAndGrid() {
+void checkTableAndGrid(const RandomAction&) {
     ASSERT_GE(n, 0);
     ASSERT_LE(n, 100);
     TStringGrid* grid = Form1->GrdAlumnos;

@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "Conversions.h"
+#include "RandomUse.h"
+#include "Unit1.h"
+
+namespace {
+
+// After every action, whatever was typed or answered: the count within the
+// array, and the list showing exactly the elements in use.
+void checkCountAndList(const RandomAction&) {
+    ASSERT_GE(n, 0);
+    ASSERT_LE(n, capacidadDatos);
+    TStrings* items = Form1->LstNum->Items();
+    ASSERT_EQ(items->Count(), n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(items->Strings(i), FloatToStr(datos[i])) << "element " << i;
+}
+
+TEST(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
+    std::fill(std::begin(datos), std::end(datos), 0.0f);
+    n = 0;
+    Application->CreateForm(&Form1);
+    ShowAndActivate(Form1);
+    RandomUser user;
+    user.Run(Form1, {Form1->edN},
+             {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
+              Form1->Button3, Form1->btnLimpiar},
+             10000, checkCountAndList);
+    Application->DestroyForms();
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <QWidget>
+
+#include "Conversions.h"
+#include "RandomUse.h"
+#include "Unit1.h"
+#include "Unitpunto.h"
+
+namespace {
+
+struct Labels {
+    AnsiString distancia, ecuacion;
+    friend bool operator==(const Labels&, const Labels&) = default;
+};
+Labels shown() { return {Form1->lblDistancia->Caption(), Form1->lblEcuacion->Caption()}; }
+
+Labels before;
+
+// After "Calcular": the distance of the typed points, then the line through
+// them or the error box with the previous equation; after a rejected input both
+// labels as they were. The labels never grow and never show INF or NAN.
+void checkLabels(const RandomAction& action) {
+    const Labels now = shown();
+    if (action.clicked == Form1->btnCalcular) {
+        Punto p1, p2;
+        try {
+            p1 = {StrToSingle(Form1->Edx1->Text()), StrToSingle(Form1->Edy1->Text())};
+            p2 = {StrToSingle(Form1->Edx2->Text()), StrToSingle(Form1->Edy2->Text())};
+        } catch (const Exception& error) {
+            ASSERT_EQ(action.boxes, std::vector{ErrorBox(error.Message.str())});
+            ASSERT_EQ(now, before);
+            before = now;
+            return;
+        }
+        ASSERT_EQ(now.distancia, FloatToStr(distancia(p1, p2)));
+        try {
+            float pendiente, ordenada;
+            recta(p1, p2, pendiente, ordenada);
+            ASSERT_TRUE(action.boxes.empty());
+            ASSERT_EQ(now.ecuacion, "Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada));
+        } catch (const Exception& error) {
+            ASSERT_EQ(action.boxes, std::vector{ErrorBox(error.Message.str())});
+            ASSERT_EQ(now.ecuacion, before.ecuacion);
+        }
+    } else if (action.clicked == Form1->btnLimpiar) {
+        ASSERT_EQ(now, Labels{});
+    } else {
+        ASSERT_EQ(now, before);
+    }
+    for (TLabel* label : {Form1->lblDistancia, Form1->lblEcuacion}) {
+        ASSERT_EQ(label->Widget()->size(), QSize(105, 25));
+        ASSERT_EQ(label->Caption().str().find("INF"), std::string::npos);
+        ASSERT_EQ(label->Caption().str().find("NAN"), std::string::npos);
+    }
+    before = now;
+}
+
+TEST(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPoints) {
+    Application->CreateForm(&Form1);
+    ShowAndActivate(Form1);
+    before = shown();
+    RandomUser user;
+    user.Run(Form1, {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2},
+             {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar}, 10000, checkLabels);
+    Application->DestroyForms();
+}
+
+}  // namespace
