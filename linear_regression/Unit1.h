@@ -1,0 +1,40 @@
+#pragma once
+// The "Regresion Lineal" window: points typed in one by one, listed in a grid,
+// and the equation of the least-squares line through them.
+
+#include "Forms.h"
+#include "Unitpunto.h"
+
+class TForm1 : public TForm {
+public:
+    TGroupBox* GroupBox1;
+    TLabel* Label1;
+    TEdit* Edx;
+    TLabel* Label2;
+    TEdit* Edy;
+    TStringGrid* GrdPuntos;
+    TButton* btnAgregar;
+    TButton* btnCalcular;
+    TButton* btnLimpiar;
+    TButton* btnSalir;
+    TLabel* Label3;
+    TEdit* EdEcuacion;
+
+    void FormCreate(TObject* Sender);
+    void btnAgregarClick(TObject* Sender);
+    void btnCalcularClick(TObject* Sender);
+    void btnSalirClick(TObject* Sender);
+    void btnLimpiarClick(TObject* Sender);
+
+    explicit TForm1(TComponent* Owner) : TForm(Owner) {}
+
+    static const FormLayout<TForm1> TFORM1;
+};
+
+constexpr int capacidadPuntos = 100;
+
+extern TForm1* Form1;
+extern Punto puntos[capacidadPuntos];
+extern int n;
+extern float m;
+extern float b;

@@ -1,0 +1,313 @@
+#include <QGroupBox>
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Conversions.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+using Coordinates = std::vector<std::pair<std::string, std::string>>;
+
+class RegresionWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(puntos), std::end(puntos), Punto{});
+        n = 7;  // FormCreate starts the table afresh
+        m = 0;
+        b = 0;
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    static std::vector<ModalBox> add(const std::string& x, const std::string& y,
+                                     std::vector<Reply> replies = {}) {
+        TypeInto(Form1->Edx, x);
+        TypeInto(Form1->Edy, y);
+        return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
+    }
+    static void addAll(const Coordinates& points) {
+        for (const auto& [x, y] : points) ASSERT_TRUE(add(x, y).empty()) << x << ", " << y;
+    }
+    static std::vector<ModalBox> calcular(std::vector<Reply> replies = {}) {
+        return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
+    }
+    // Alt+A, so the click itself moves no focus and what the handler does shows.
+    static std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
+        return WithReplies(std::move(replies), [] {
+            QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+            QTest::qWait(250);
+        });
+    }
+
+    // Rows 1 to RowCount-1, each as its three cells.
+    static std::vector<Row> rows() {
+        std::vector<Row> out;
+        TStringGrid* grid = Form1->GrdPuntos;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            out.push_back({grid->Cells(0, r).str(), grid->Cells(1, r).str(), grid->Cells(2, r).str()});
+        return out;
+    }
+    static void expectStartState() {
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(Form1->GrdPuntos->ColCount(), 3);
+        EXPECT_EQ(Form1->GrdPuntos->Cells(0, 0), "");
+        EXPECT_EQ(Form1->GrdPuntos->Cells(1, 0), " X  ");
+        EXPECT_EQ(Form1->GrdPuntos->Cells(2, 0), " Y  ");
+        EXPECT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
+        EXPECT_EQ(Form1->Edx->Text(), "");
+        EXPECT_EQ(Form1->Edy->Text(), "");
+        EXPECT_EQ(Form1->EdEcuacion->Text(), "");
+        EXPECT_EQ(FocusedWidget(), Form1->Edx->Widget());
+    }
+};
+
+TEST_F(RegresionWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInX) {
+    EXPECT_EQ(Form1->Caption(), "Regresion Lineal");
+    expectStartState();
+    EXPECT_EQ(Form1->GroupBox1->Caption(), "Datos del Punto");
+    for (TControl* child : std::vector<TControl*>{Form1->Label1, Form1->Label2, Form1->Edx, Form1->Edy})
+        EXPECT_EQ(child->Widget()->parentWidget(), Form1->GroupBox1->Widget())
+            << child->Widget()->objectName().toStdString();
+    EXPECT_EQ(Form1->Label1->Caption(), "   x   ");
+    EXPECT_EQ(Form1->Label2->Caption(), "   y   ");
+    EXPECT_EQ(Form1->Label3->Caption(), "Ecuacion");
+}
+
+TEST_F(RegresionWindow, EachAddListsTheStoredPointAndReadiesTheFieldsForTheNext) {
+    addAll({{"1", "3"}, {"2", "5"}});
+    ASSERT_TRUE(calcular().empty());
+    const struct {
+        const char* x;
+        const char* y;
+        const char* shownX;
+        const char* shownY;
+    } entered[] = {
+        {"0.1", "-0.1", "0.100000001490116", "-0.100000001490116"},
+        {" 4 ", "1e3", "4", "1000"},  // blanks around a number are not empty
+        {"-2.5", "0", "-2.5", "0"},
+    };
+    std::vector<Row> expected = {{"1", "1", "3"}, {"2", "2", "5"}};
+    for (const auto& e : entered) {
+        SCOPED_TRACE(e.x);
+        EXPECT_TRUE(add(e.x, e.y).empty()) << "no box for a good point";
+        expected.push_back({std::to_string(expected.size() + 1), e.shownX, e.shownY});
+        std::vector<Row> withEmptyLast = expected;
+        withEmptyLast.push_back({"", "", ""});
+        EXPECT_EQ(rows(), withEmptyLast);
+        EXPECT_EQ(Form1->GrdPuntos->RowCount(), static_cast<int>(expected.size()) + 2);
+        EXPECT_EQ(Form1->Edx->Text(), "");
+        EXPECT_EQ(Form1->Edy->Text(), "");
+        EXPECT_EQ(FocusedWidget(), Form1->Edx->Widget());
+        EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1") << "adding leaves the last equation shown";
+    }
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(puntos[2].x, 0.1f);
+    EXPECT_EQ(puntos[2].y, -0.1f);
+}
+
+TEST_F(RegresionWindow, CalcularShowsTheEquationOfTheLineAndShowsItAgainUnchanged) {
+    const struct {
+        Coordinates points;
+        std::string equation;
+    } lines[] = {
+        {{{"1", "3"}, {"2", "5"}, {"3", "7"}}, "Y = 2 X + 1"},
+        {{{"0", "-1"}, {"1", "1"}}, "Y = 2 X -1"},
+        {{{"1", "2"}, {"2", "4"}}, "Y = 2 X "},
+        {{{"0", "1"}, {"1", "-1"}}, "Y = -2 X + 1"},
+        {{{"0.3", "-1.7"}, {"0.6", "-1.4"}}, "Y = 1 X -2"},
+        // The float sums make the intercept 1.2f - 1.1f.
+        {{{"0", "0.1"}, {"1", "1.1"}}, "Y = 1 X + " + FloatToStr(1.2f - 1.1f).str()},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.equation);
+        Click(Form1->btnLimpiar);
+        addAll(line.points);
+        for (int press = 1; press <= 2; ++press) {
+            EXPECT_TRUE(calcular().empty());
+            EXPECT_EQ(Form1->EdEcuacion->Text(), line.equation) << "press " << press;
+        }
+        EXPECT_EQ(rows().size(), line.points.size() + 1) << "the points stay listed";
+    }
+}
+
+TEST_F(RegresionWindow, LimpiarReturnsToTheStartStateAndTheNextLineUsesOnlyNewPoints) {
+    addAll({{"1", "3"}, {"2", "5"}, {"3", "7"}, {"9", "-4"}});
+    ASSERT_TRUE(calcular().empty());
+    const float shownM = m, shownB = b;
+    TypeInto(Form1->Edx, "8");
+    TypeInto(Form1->Edy, "6");
+
+    Click(Form1->btnLimpiar);
+    expectStartState();
+    EXPECT_EQ(m, shownM) << "clearing keeps the last line";
+    EXPECT_EQ(b, shownB);
+
+    addAll({{"1", "2"}, {"2", "4"}});
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "2"}, {"2", "2", "4"}, {"", "", ""}}));
+    ASSERT_TRUE(calcular().empty());
+    EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X ");
+}
+
+TEST_F(RegresionWindow, AMissingCoordinateShowsTheMessageAndChangesNothing) {
+    addAll({{"1", "3"}});
+    const struct {
+        const char* x;
+        const char* y;
+    } incomplete[] = {{"", ""}, {"", "7"}, {"5", ""}};
+    for (const auto& c : incomplete) {
+        SCOPED_TRACE(std::string(c.x) + "/" + c.y);
+        TypeInto(Form1->Edx, c.x);
+        TypeInto(Form1->Edy, c.y);
+        Form1->Edy->SetFocus();
+        EXPECT_EQ(agregarByKey({Reply::Ok()}),
+                  std::vector{Message("No se ingresaron completamente los datos")});
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"", "", ""}}));
+        EXPECT_EQ(Form1->Edx->Text(), c.x);
+        EXPECT_EQ(Form1->Edy->Text(), c.y);
+        EXPECT_EQ(FocusedWidget(), Form1->Edy->Widget());
+    }
+}
+
+struct Rejected {
+    const char* text;
+    const char* error;
+};
+const Rejected rejectedCoordinates[] = {
+    {"abc", "'abc' no es un valor de punto flotante válido"},
+    {"   ", "'   ' no es un valor de punto flotante válido"},
+    {"1,5", "'1,5' no es un valor de punto flotante válido"},
+    {"1e39",
+     "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple"},
+    {"-4e38",
+     "Desbordamiento de punto flotante: '-4e38' excede el rango de los números reales de precisión simple"},
+};
+
+TEST_F(RegresionWindow, ARejectedXShowsTheErrorAndCountsNoPoint) {
+    addAll({{"1", "3"}});
+    for (const Rejected& c : rejectedCoordinates) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(add(c.text, "7", {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(puntos[1].x, 0) << "nothing stored";
+        EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"", "", ""}}));
+        EXPECT_EQ(Form1->Edx->Text(), c.text);
+        EXPECT_EQ(Form1->Edy->Text(), "7");
+    }
+}
+
+TEST_F(RegresionWindow, ARejectedYLeavesTheNewXBeyondTheCountUntilTheNextPointOverwritesIt) {
+    addAll({{"1", "3"}});
+    for (const Rejected& c : rejectedCoordinates) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(add("5", c.text, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(puntos[1].x, 5) << "x is stored before y is read";
+        EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"", "", ""}}));
+        EXPECT_EQ(Form1->Edx->Text(), "5");
+        EXPECT_EQ(Form1->Edy->Text(), c.text);
+    }
+    addAll({{"2", "5"}});
+    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"2", "2", "5"}, {"", "", ""}}));
+    ASSERT_TRUE(calcular().empty());
+    EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1");
+}
+
+TEST_F(RegresionWindow, TheHundredAndFirstPointIsRefusedAndNothingChanges) {
+    for (int i = 1; i <= 100; ++i) add(std::to_string(i), std::to_string(2 * i));
+    ASSERT_EQ(n, 100);
+    ASSERT_EQ(Form1->GrdPuntos->RowCount(), 102);
+
+    TypeInto(Form1->Edx, "101");
+    TypeInto(Form1->Edy, "0");
+    Form1->Edy->SetFocus();
+    EXPECT_EQ(agregarByKey({Reply::Ok()}), std::vector{Message("No se pueden agregar más de 100 puntos")});
+    EXPECT_EQ(n, 100);
+    EXPECT_EQ(Form1->GrdPuntos->RowCount(), 102);
+    EXPECT_EQ(Form1->GrdPuntos->Cells(1, 100), "100");
+    EXPECT_EQ(Form1->GrdPuntos->Cells(0, 101), "");
+    EXPECT_EQ(Form1->Edx->Text(), "101");
+    EXPECT_EQ(Form1->Edy->Text(), "0");
+    EXPECT_EQ(FocusedWidget(), Form1->Edy->Widget());
+
+    // The full table still gives its line.
+    ASSERT_TRUE(calcular().empty());
+    EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X ");
+}
+
+TEST_F(RegresionWindow, AnUndefinedLineShowsTheErrorAndLeavesTheEquationAndTheLastLine) {
+    addAll({{"1", "3"}, {"2", "5"}, {"3", "7"}});
+    ASSERT_TRUE(calcular().empty());
+    const struct {
+        Coordinates points;
+        const char* error;
+    } undefined[] = {
+        {{}, "Operación de punto flotante no válida"},
+        {{{"4", "1"}}, "Operación de punto flotante no válida"},
+        {{{"2", "1"}, {"2", "9"}}, "Operación de punto flotante no válida"},
+        {{{"0.1", "1"}, {"0.1", "2"}, {"0.1", "4"}}, "División de punto flotante por cero"},
+    };
+    for (const auto& c : undefined) {
+        SCOPED_TRACE(c.error + std::to_string(c.points.size()));
+        Click(Form1->btnLimpiar);
+        // Clearing empties the equation; whatever the field holds must survive.
+        TypeInto(Form1->EdEcuacion, "Y = 2 X + 1");
+        addAll(c.points);
+        EXPECT_EQ(calcular({Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1");
+        EXPECT_EQ(m, 2);
+        EXPECT_EQ(b, 1);
+        EXPECT_EQ(rows().size(), c.points.size() + 1) << "the points stay listed";
+    }
+}
+
+TEST_F(RegresionWindow, ALineBeyondTheFloatRangeShowsTheErrorAndLeavesTheEquationShown) {
+    addAll({{"1", "3"}, {"2", "5"}});
+    ASSERT_TRUE(calcular().empty());
+    addAll({{"3e38", "0"}, {"3e38", "1"}});
+    EXPECT_EQ(calcular({Reply::Ok()}), std::vector{ErrorBox("Desbordamiento de punto flotante")});
+    EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1");
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(RegresionWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
+    const std::vector<QWidget*> order = {Form1->Edy->Widget(),        Form1->GrdPuntos->Widget(),
+                                         Form1->btnAgregar->Widget(), Form1->btnCalcular->Widget(),
+                                         Form1->btnLimpiar->Widget(), Form1->btnSalir->Widget(),
+                                         Form1->EdEcuacion->Widget(), Form1->Edx->Widget()};
+    for (QWidget* next : order) {
+        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_EQ(Form1->Edx->Widget()->accessibleName(), "x");
+    EXPECT_EQ(Form1->Edy->Widget()->accessibleName(), "y");
+    EXPECT_EQ(Form1->EdEcuacion->Widget()->accessibleName(), "Ecuacion");
+
+    // Enter in a field clicks nothing: no button is the default.
+    TypeInto(Form1->Edx, "1");
+    TypeInto(Form1->Edy, "2");
+    QTest::keyClick(Form1->Edy->Widget(), Qt::Key_Return);
+    EXPECT_EQ(n, 0);
+
+    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(n, 1);
+    TypeInto(Form1->Edx, "2");
+    TypeInto(Form1->Edy, "4");
+    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(n, 2);
+    QTest::keyClick(Form1->Window(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(Form1->EdEcuacion->Text(), AnsiString("Y = 2 X "));
+    QTest::keyClick(Form1->Window(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(n, 0);
+    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!Form1->Window()->isVisible());
+}
+
+}  // namespace
