@@ -1,0 +1,65 @@
+// The start-up floor: a bare Qt Widgets window with the same controls at the
+// same places as one program's window, built straight on Qt with the same
+// style and font, and nothing else.
+
+#include <QApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTableWidget>
+#include <vector>
+
+struct BareWindow {
+    const char* caption;
+    int left, top, width, height;
+};
+
+struct BareControl {
+    int kind;  // label, edit, button, group box, grid, list box
+    int parent;
+    const char* caption;
+    struct {
+        int left, top, width, height;
+    } bounds;
+    int autoSize;
+    int tabOrder;
+};
+
+#include BARE_LAYOUT
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    QWidget main;
+    main.setWindowTitle(QString::fromUtf8(window.caption));
+    main.move(window.left, window.top);
+    main.resize(window.width - 8, window.height - 27);
+    std::vector<QWidget*> created;
+    for (const BareControl& c : controls) {
+        QWidget* parent = c.parent >= 0 ? created[c.parent] : &main;
+        const QString caption = QString::fromUtf8(c.caption);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+            case 0: widget = new QLabel(caption, parent); break;
+            case 1: widget = new QLineEdit(caption, parent); break;
+            case 2: widget = new QPushButton(caption, parent); break;
+            case 3: widget = new QGroupBox(caption, parent); break;
+            case 4: widget = new QTableWidget(1, 2, parent); break;
+            default: widget = new QListWidget(parent); break;
+        }
+        widget->setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
+        if (c.kind == 0 && c.autoSize) widget->resize(widget->sizeHint());
+        created.push_back(widget);
+    }
+    main.show();
+    return QApplication::exec();
+}
