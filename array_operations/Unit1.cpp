@@ -16,7 +16,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
     {
         {&TForm1::Label1, "Label1", nullptr, "Numero de Elementos", {24, 24, 104, 13}},
         {&TForm1::edN, "edN", nullptr, "", {152, 24, 49, 21}, 0},
-        {&TForm1::LstNum, "LstNum", nullptr, "", {24, 80, 121, 97}, 1},
+        {&TForm1::LstNum, "LstNum", nullptr, "", {24, 80, 121, 97}, 1, nullptr, {.accessibleName = "Elementos"}},
         {&TForm1::btnIngresar, "btnIngresar", nullptr, "&Ingresar", {184, 72, 75, 25}, 2, &TForm1::btnIngresarClick},
         {&TForm1::btnBuscar, "btnBuscar", nullptr, "&Buscar", {184, 112, 75, 25}, 3, &TForm1::btnBuscarClick},
         {&TForm1::brnOrdenar, "brnOrdenar", nullptr, "Ordenar", {208, 200, 75, 25}, 4, &TForm1::brnOrdenarClick},

@@ -20,7 +20,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Label2, "Label2", &TForm1::GroupBox1, "   y   ", {8, 72, 23, 13}},
         {&TForm1::Edx, "Edx", &TForm1::GroupBox1, "", {56, 32, 65, 21}, 0},
         {&TForm1::Edy, "Edy", &TForm1::GroupBox1, "", {56, 64, 65, 21}, 1},
-        {&TForm1::GrdPuntos, "GrdPuntos", nullptr, "", {16, 192, 193, 209}, 1},
+        {&TForm1::GrdPuntos, "GrdPuntos", nullptr, "", {16, 192, 193, 209}, 1, nullptr, {.accessibleName = "Puntos"}},
         {&TForm1::btnAgregar, "btnAgregar", nullptr, "&Agregar", {232, 192, 75, 25}, 2,
          &TForm1::btnAgregarClick},
         {&TForm1::btnCalcular, "btnCalcular", nullptr, "&Calcular", {232, 232, 75, 25}, 3,

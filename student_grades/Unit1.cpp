@@ -17,7 +17,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::EdNombre, "EdNombre", nullptr, "", {96, 16, 121, 21}, 0},
         {&TForm1::EdNota, "EdNota", nullptr, "", {96, 64, 49, 21}, 1},
         {&TForm1::GrdAlumnos, "GrdAlumnos", nullptr, "", {16, 104, 281, 185}, 2, nullptr,
-         {.colWidths = {64, 148, 64, 64, 64}}},
+         {.colWidths = {64, 148, 64, 64, 64}, .accessibleName = "Alumnos"}},
         {&TForm1::btnAgregar, "btnAgregar", nullptr, "&Agregar", {320, 120, 97, 25}, 3,
          &TForm1::btnAgregarClick},
         {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", nullptr, "Orden Alfabetico", {320, 160, 97, 25}, 4,

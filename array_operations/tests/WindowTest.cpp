@@ -389,4 +389,19 @@ TEST_F(ArregloWindow, SalirClosesTheWindow) {
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
+TEST_F(ArregloWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
+    ExpectReadableByScreenReaders(Form1, {
+        "edN",
+        "LstNum",
+        "btnIngresar",
+        "btnBuscar",
+        "brnOrdenar",
+        "btnSalir",
+        "btnEliminar",
+        "btnModificar",
+        "Button3",
+        "btnLimpiar",
+    });
+}
+
 }  // namespace

@@ -136,4 +136,20 @@ TEST_F(ComplejosWindow, TabWalksTheOperandsTheResultsAndTheButtonsInTurn) {
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
+TEST_F(ComplejosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
+    ExpectReadableByScreenReaders(Form1, {
+        "EdReal1",
+        "EdImag1",
+        "EdReal2",
+        "EdImag2",
+        "EdSuma",
+        "EdResta",
+        "EdMultiplicacion",
+        "EdDivision",
+        "btnCalcular",
+        "btnNuevo",
+        "btnSalir",
+    });
+}
+
 }  // namespace

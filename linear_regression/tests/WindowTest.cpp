@@ -310,4 +310,17 @@ TEST_F(RegresionWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
+TEST_F(RegresionWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
+    ExpectReadableByScreenReaders(Form1, {
+        "Edx",
+        "Edy",
+        "GrdPuntos",
+        "btnAgregar",
+        "btnCalcular",
+        "btnLimpiar",
+        "btnSalir",
+        "EdEcuacion",
+    });
+}
+
 }  // namespace

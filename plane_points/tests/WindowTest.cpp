@@ -239,4 +239,16 @@ TEST_F(PuntosWindow, TheKeyboardWalksTheFieldsAndButtonsAndTheAcceleratorsWork) 
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
+TEST_F(PuntosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
+    ExpectReadableByScreenReaders(Form1, {
+        "Edx1",
+        "Edy1",
+        "Edx2",
+        "Edy2",
+        "btnCalcular",
+        "btnLimpiar",
+        "btnSalir",
+    });
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include "FormTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -134,3 +139,51 @@ void TypeInto(TEdit* edit, const std::string& text) {
 }
 
 QWidget* FocusedWidget() { return QApplication::focusWidget(); }
+
+void ExpectReadableByScreenReaders(TForm* form, const std::vector<std::string>& tabOrder) {
+    for (QWidget* widget : form->Window()->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || !widget->objectName().at(0).isLetter()) continue;
+        if (widget->objectName().startsWith("qt_")) continue;  // Qt's own parts of a control
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(control, nullptr) << widget->objectName().toStdString();
+        const std::string what = widget->objectName().toStdString();
+        const QString name = control->text(QAccessible::Name);
+        QAccessible::Role role = QAccessible::NoRole;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            role = QAccessible::Button;
+            EXPECT_EQ(name, QString(button->text()).remove('&')) << what;
+        } else if (qobject_cast<QLineEdit*>(widget)) {
+            role = QAccessible::EditableText;
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            role = QAccessible::StaticText;
+            if (!label->text().isEmpty()) {
+                EXPECT_EQ(name, label->text()) << what;
+            }
+        } else if (qobject_cast<QGroupBox*>(widget)) {
+            role = QAccessible::Grouping;
+        } else if (qobject_cast<QTableWidget*>(widget)) {
+            role = QAccessible::Table;
+        } else if (qobject_cast<QListWidget*>(widget)) {
+            role = QAccessible::List;
+        } else {
+            continue;
+        }
+        EXPECT_EQ(control->role(), role) << what;
+        EXPECT_FALSE(name.trimmed().isEmpty()) << what << " has no name a screen reader can say";
+    }
+
+    std::vector<std::string> visited;
+    QWidget* start = FocusedWidget();
+    ASSERT_NE(start, nullptr) << "nothing has the focus";
+    QWidget* current = start;
+    do {
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = FocusedWidget();
+        ASSERT_NE(current, nullptr);
+        visited.push_back(current->objectName().toStdString());
+    } while (current != start && visited.size() <= tabOrder.size() + 1);
+    std::vector<std::string> expected(tabOrder.begin() + 1, tabOrder.end());
+    expected.push_back(tabOrder.front());
+    EXPECT_EQ(start->objectName().toStdString(), tabOrder.front());
+    EXPECT_EQ(visited, expected);
+}

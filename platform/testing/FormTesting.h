@@ -55,3 +55,10 @@ void Click(TButton* button);
 void TypeInto(TEdit* edit, const std::string& text);
 // The widget that holds the keyboard focus now.
 QWidget* FocusedWidget();
+
+// Walks every control of the window through Qt's accessibility interface, as
+// a screen reader meets them: each has the role of its kind and a name (an
+// edit its label's caption, a button its caption without the "&"); and Tab,
+// from the control that has the focus, visits the given controls in order and
+// comes back round.
+void ExpectReadableByScreenReaders(TForm* form, const std::vector<std::string>& tabOrder);

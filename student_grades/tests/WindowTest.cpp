@@ -205,4 +205,16 @@ TEST_F(AlumnosWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
+TEST_F(AlumnosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
+    ExpectReadableByScreenReaders(Form1, {
+        "EdNombre",
+        "EdNota",
+        "GrdAlumnos",
+        "btnAgregar",
+        "btnOrdenAlfabetico",
+        "btnOrdenDeMerito",
+        "btnSalir",
+    });
+}
+
 }  // namespace
