@@ -24,7 +24,9 @@ endfunction()
 #
 # One GoogleTest executable per program, run by CTest in Qt's offscreen platform,
 # and the smoke test: the real executable on a virtual screen, closed by its
-# close box (and by each further way given, such as keys:alt+s), exit code 0.
+# close box and by each further way given (keys:alt+s, or a sequence such as
+# "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
+# box), each time with exit code 0.
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})

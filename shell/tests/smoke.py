@@ -2,11 +2,15 @@
 """Starts a real program under Xvfb, waits for its window, closes it and
 checks that the process ends with exit code 0.
 
-    smoke.py PROGRAM CAPTION [close-box|keys:KEYS ...]
+    smoke.py PROGRAM CAPTION WAY [WAY ...]
 
-Each way of closing runs in a fresh process: "close-box" sends the window the
-WM_DELETE_WINDOW message that a window manager sends when its close box is
-pressed; "keys:alt+s" types keys into the window (xdotool's key names).
+Each way of closing runs in a fresh process. A way is a sequence of steps
+separated by ",": "close-box" sends the window the WM_DELETE_WINDOW message
+that a window manager sends when its close box is pressed; "keys:KEYS" types
+keys (xdotool's key names, blank-separated) into whatever has the focus, a
+box the program opened included; "box" checks that a box of the program is
+showing. So "keys:alt+c,box,keys:Return,close-box" makes an error box, sees
+it, closes it, then closes the window.
 """
 import ctypes
 import ctypes.util
@@ -89,11 +93,23 @@ def run_once(program, caption, way, display):
         if name != caption:
             return f"window caption is {name!r}, expected {caption!r}"
         time.sleep(0.3)  # let the window finish mapping before it is asked to close
-        if way == "close-box":
-            press_close_box(display, window)
-        elif way.startswith("keys:"):
-            subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=env, check=True)
-            subprocess.run(["xdotool", "key", "--clearmodifiers", way[5:]], env=env, check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=env, check=True)
+        for step in way.split(","):
+            if step == "close-box":
+                press_close_box(display, window)
+            elif step == "box":
+                shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
+                                       capture_output=True, text=True).stdout.split()
+                if len(shown) < 2:
+                    return "no box is showing"
+                continue
+            elif step.startswith("keys:"):
+                subprocess.run(["xdotool", "key", "--clearmodifiers", *step[5:].split()], env=env, check=True)
+            else:
+                return f"unknown step {step!r}"
+            time.sleep(0.4)  # a box opens or closes
+            if process.poll() is not None and step != way.split(",")[-1]:
+                return f"ended early, after {step!r}, with exit code {process.returncode}"
         code = process.wait(timeout=TIMEOUT)
         return None if code == 0 else f"exit code {code}"
     except Exception as error:  # noqa: BLE001 - any failure is the test's failure
