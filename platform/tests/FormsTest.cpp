@@ -73,6 +73,28 @@ const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
 
 TProbeForm* Probe = nullptr;
 
+// A window whose creation handler fails, as a start-up failure would.
+class TFailingForm : public TForm {
+public:
+    explicit TFailingForm(TComponent* owner) : TForm(owner) {}
+    TButton* btnSalir;
+    void FormCreate(TObject*) { StrToFloat("no es número"); }
+    static const FormLayout<TFailingForm> TFORM1;
+};
+
+const FormLayout<TFailingForm> TFailingForm::TFORM1 = {
+    "Falla", {0, 0, 200, 100}, &TFailingForm::FormCreate,
+    {{&TFailingForm::btnSalir, "btnSalir", nullptr, "&Salir", {8, 8, 75, 25}, 0}}};
+
+TEST(FormCreation, AFailureInOnCreateReachesTheCallerOfCreateForm) {
+    // The shell's own guarded block shows it; no handler guard may swallow it.
+    TFailingForm* failing = nullptr;
+    EXPECT_THROW(Application->CreateForm(&failing), EConvertError);
+    ASSERT_NE(failing, nullptr);
+    EXPECT_NE(failing->btnSalir, nullptr) << "OnCreate runs once every control exists";
+    Application->DestroyForms();
+}
+
 class FormLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
