@@ -46,10 +46,7 @@ void checkResults(const RandomAction& action) {
     } else {
         ASSERT_EQ(now, before);
     }
-    for (const AnsiString& text : now) {
-        ASSERT_EQ(text.str().find("INF"), std::string::npos) << text;
-        ASSERT_EQ(text.str().find("NAN"), std::string::npos) << text;
-    }
+    for (const AnsiString& text : now) AssertShowsNoNonFinite(text);
     before = now;
 }
 

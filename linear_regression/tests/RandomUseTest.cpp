@@ -31,8 +31,7 @@ void checkTableGridAndEquation(const RandomAction& action) {
     } else if (action.typedInto != Form1->EdEcuacion) {
         ASSERT_EQ(equation, equationBefore);
     }
-    ASSERT_EQ(equation.str().find("INF"), std::string::npos) << equation;
-    ASSERT_EQ(equation.str().find("NAN"), std::string::npos) << equation;
+    AssertShowsNoNonFinite(equation);
     equationBefore = equation;
 }
 

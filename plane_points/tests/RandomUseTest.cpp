@@ -48,8 +48,7 @@ void checkLabels(const RandomAction& action) {
     }
     for (TLabel* label : {Form1->lblDistancia, Form1->lblEcuacion}) {
         ASSERT_EQ(label->Widget()->size(), QSize(105, 25));
-        ASSERT_EQ(label->Caption().str().find("INF"), std::string::npos);
-        ASSERT_EQ(label->Caption().str().find("NAN"), std::string::npos);
+        AssertShowsNoNonFinite(label->Caption());
     }
     before = now;
 }

@@ -19,6 +19,11 @@ const char* const fixedTexts[] = {"",     " ",       "   ",    "0",     "-0",   
 
 }  // namespace
 
+void AssertShowsNoNonFinite(const AnsiString& text) {
+    ASSERT_EQ(text.str().find("INF"), std::string::npos) << text;
+    ASSERT_EQ(text.str().find("NAN"), std::string::npos) << text;
+}
+
 RandomUser::RandomUser() : seed_(chosenSeed()), engine_(seed_) {}
 
 std::string RandomUser::RandomText() {

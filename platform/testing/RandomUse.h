@@ -19,6 +19,9 @@ struct RandomAction {
     std::vector<ModalBox> boxes;     // and the boxes that click opened, in order
 };
 
+// What a window shows never holds a value that is not a finite number.
+void AssertShowsNoNonFinite(const AnsiString& text);
+
 class RandomUser {
 public:
     RandomUser();
