@@ -22,7 +22,8 @@ endfunction()
 
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
 #
-# One GoogleTest executable per program, run by CTest in Qt's offscreen platform,
+# One GoogleTest executable per program, run by CTest (in Qt's offscreen platform
+# unless QT_QPA_PLATFORM asks for another),
 # and the smoke test: the real executable on a virtual screen, closed by its
 # close box and by each further way given (keys:alt+s, or a sequence such as
 # "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
@@ -31,9 +32,7 @@ function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing)
-  gtest_discover_tests(${name}_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}_smoke
     COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})
   set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The expected texts of every test of this program, windows included, are
-// written with a decimal point, whatever the locale of the machine.
-class PointSeparator : public ::testing::Environment {
-    void SetUp() override { SetDecimalSeparator("."); }
-};
-::testing::Environment* const pointSeparator = ::testing::AddGlobalTestEnvironment(new PointSeparator);
-
 // Elements are compared as bit patterns: a move must copy the float unchanged,
 // and -0 and 0, equal as numbers, tell whether the sort exchanged them.
 std::vector<std::uint32_t> bits(const std::vector<float>& values) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Conversions.h"
+#include "DecimalSeparatorScope.h"
 #include "Exceptions.h"
 #include "Unitcomplejo.h"
 
@@ -124,10 +125,8 @@ TEST(Texts, WriteEveryZeroImaginaryPartAfterAPlusAndFollowTheDecimalSeparator) {
     EXPECT_EQ(aTexto({-0.0f, -2.5f}), "0-2.5i");
     EXPECT_EQ(aTexto({-1.5f, 1e-7f}), "-1.5 + 1.0000000116861E-7i");
 
-    SetDecimalSeparator(",");
-    const AnsiString withComma = aTexto({0.5f, -8.3f});
-    SetDecimalSeparator(".");
-    EXPECT_EQ(withComma, "0,5-8,30000019073486i");
+    DecimalSeparatorScope comma(",");
+    EXPECT_EQ(aTexto({0.5f, -8.3f}), "0,5-8,30000019073486i");
 }
 
 }  // namespace

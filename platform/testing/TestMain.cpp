@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "Conversions.h"
 #include "Forms.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     TApplication application;
     Application = &application;
     application.Initialize();
+    // Expected texts are written with a decimal point; a test that needs the
+    // comma says so (DecimalSeparatorScope). Initialize read the machine's.
+    SetDecimalSeparator(".");
     const int result = RUN_ALL_TESTS();
     application.DestroyForms();
     Application = nullptr;

@@ -6,6 +6,7 @@
 
 #include "AnsiString.h"
 #include "Conversions.h"
+#include "DecimalSeparatorScope.h"
 #include "Exceptions.h"
 #include "FloatMath.h"
 
@@ -15,8 +16,7 @@ namespace {
 // only in the separator.
 class WithSeparator : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { SetDecimalSeparator(GetParam()); }
-    void TearDown() override { SetDecimalSeparator("."); }
+    DecimalSeparatorScope separator_{GetParam()};
     std::string local(std::string text) const {
         for (char& c : text)
             if (c == '.') c = GetParam()[0];
@@ -105,10 +105,11 @@ TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
 }
 
 TEST(StrToFloat, RejectsTheSeparatorThatIsNotTheLocales) {
-    SetDecimalSeparator(",");
-    EXPECT_THROW(StrToFloat("8.5"), EConvertError);
-    EXPECT_EQ(StrToFloat("8,5"), 8.5L);
-    SetDecimalSeparator(".");
+    {
+        DecimalSeparatorScope comma(",");
+        EXPECT_THROW(StrToFloat("8.5"), EConvertError);
+        EXPECT_EQ(StrToFloat("8,5"), 8.5L);
+    }
     EXPECT_THROW(StrToFloat("8,5"), EConvertError);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Conversions.h"
+#include "DecimalSeparatorScope.h"
 #include "FloatMath.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(FloatRoundTrip, EveryFiniteFloatReadsBackExactlyInBothSeparators) {
     ASSERT_GT(floats.size(), 1000000u);
     int failures = 0;
     for (const char* separator : {".", ","}) {
-        SetDecimalSeparator(separator);
+        DecimalSeparatorScope scope(separator);
         for (const float f : floats) {
             const AnsiString text = FloatToStr(f);
             const float back = NarrowToFloat(StrToFloat(text));
@@ -43,7 +44,6 @@ TEST(FloatRoundTrip, EveryFiniteFloatReadsBackExactlyInBothSeparators) {
             }
         }
     }
-    SetDecimalSeparator(".");
     EXPECT_EQ(failures, 0);
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "Conversions.h"
+#include "DecimalSeparatorScope.h"
 #include "Dialogs.h"
 #include "FormTesting.h"
 #include "Forms.h"
@@ -266,7 +267,7 @@ TEST_F(FormLibrary, GridsAndListsWithoutALabelAreNamedByTheLayout) {
 
 TEST_F(FormLibrary, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
     for (const char* separator : {",", "."}) {
-        SetDecimalSeparator(separator);
+        DecimalSeparatorScope scope(separator);
         Probe->EdX->Clear();
         QWidget* edit = Probe->EdX->Widget();
         QTest::keyClick(edit, Qt::Key_1);
@@ -279,7 +280,6 @@ TEST_F(FormLibrary, TheKeypadDecimalKeyTypesTheLocalesSeparator) {
         QTest::keyClick(edit, Qt::Key_Period);
         EXPECT_EQ(Probe->EdX->Text().str().back(), '.');
     }
-    SetDecimalSeparator(".");
 }
 
 TEST_F(FormLibrary, CtrlCCopiesTheSelectedRowsWithTabsBetweenCells) {
