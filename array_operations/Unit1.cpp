@@ -10,21 +10,20 @@ int n = 0;
 // One control a line, so the table reads like the designed layout.
 // clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
-    "Operaciones Basicas en un Arreglo",
-    {287, 150, 335, 319},
-    nullptr,
-    {
-        {&TForm1::Label1, "Label1", nullptr, "Numero de Elementos", {24, 24, 104, 13}},
-        {&TForm1::edN, "edN", nullptr, "", {152, 24, 49, 21}, 0},
-        {&TForm1::LstNum, "LstNum", nullptr, "", {24, 80, 121, 97}, 1, nullptr, {.accessibleName = "Elementos"}},
-        {&TForm1::btnIngresar, "btnIngresar", nullptr, "&Ingresar", {184, 72, 75, 25}, 2, &TForm1::btnIngresarClick},
-        {&TForm1::btnBuscar, "btnBuscar", nullptr, "&Buscar", {184, 112, 75, 25}, 3, &TForm1::btnBuscarClick},
-        {&TForm1::brnOrdenar, "brnOrdenar", nullptr, "Ordenar", {208, 200, 75, 25}, 4, &TForm1::brnOrdenarClick},
-        {&TForm1::btnSalir, "btnSalir", nullptr, "Salir", {152, 240, 75, 25}, 5, &TForm1::btnSalirClick},
-        {&TForm1::btnEliminar, "btnEliminar", nullptr, "&Eliminar", {24, 200, 75, 25}, 6, &TForm1::btnEliminarClick},
-        {&TForm1::btnModificar, "btnModificar", nullptr, "&Modificar", {184, 152, 75, 25}, 7, &TForm1::btnModificarClick},
-        {&TForm1::Button3, "Button3", nullptr, "&Insertar", {120, 200, 75, 25}, 8, &TForm1::Button3Click},
-        {&TForm1::btnLimpiar, "btnLimpiar", nullptr, "&Limpiar", {56, 240, 75, 25}, 9, &TForm1::btnLimpiarClick},
+    .caption = "Operaciones Basicas en un Arreglo",
+    .bounds = {287, 150, 335, 319},
+    .controls = {
+        {&TForm1::Label1, "Label1", {24, 24, 104, 13}, {.caption = "Numero de Elementos"}},
+        {&TForm1::edN, "edN", {152, 24, 49, 21}, {.tabOrder = 0}},
+        {&TForm1::LstNum, "LstNum", {24, 80, 121, 97}, {.tabOrder = 1, .style = {.accessibleName = "Elementos"}}},
+        {&TForm1::btnIngresar, "btnIngresar", {184, 72, 75, 25}, {.caption = "&Ingresar", .tabOrder = 2, .onClick = &TForm1::btnIngresarClick}},
+        {&TForm1::btnBuscar, "btnBuscar", {184, 112, 75, 25}, {.caption = "&Buscar", .tabOrder = 3, .onClick = &TForm1::btnBuscarClick}},
+        {&TForm1::brnOrdenar, "brnOrdenar", {208, 200, 75, 25}, {.caption = "Ordenar", .tabOrder = 4, .onClick = &TForm1::brnOrdenarClick}},
+        {&TForm1::btnSalir, "btnSalir", {152, 240, 75, 25}, {.caption = "Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
+        {&TForm1::btnEliminar, "btnEliminar", {24, 200, 75, 25}, {.caption = "&Eliminar", .tabOrder = 6, .onClick = &TForm1::btnEliminarClick}},
+        {&TForm1::btnModificar, "btnModificar", {184, 152, 75, 25}, {.caption = "&Modificar", .tabOrder = 7, .onClick = &TForm1::btnModificarClick}},
+        {&TForm1::Button3, "Button3", {120, 200, 75, 25}, {.caption = "&Insertar", .tabOrder = 8, .onClick = &TForm1::Button3Click}},
+        {&TForm1::btnLimpiar, "btnLimpiar", {56, 240, 75, 25}, {.caption = "&Limpiar", .tabOrder = 9, .onClick = &TForm1::btnLimpiarClick}},
     }};
 // clang-format on
 

@@ -13,13 +13,16 @@
 #include <QTableWidget>
 #include <vector>
 
+#include "Controls.h"
+#include "Look.h"
+
 struct BareWindow {
     const char* caption;
     int left, top, width, height;
 };
 
 struct BareControl {
-    int kind;  // label, edit, button, group box, grid, list box
+    ControlKind kind;
     int parent;
     const char* caption;
     struct {
@@ -35,29 +38,32 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
-    font.setPixelSize(11);
+    QStringList families;
+    for (const char* family : FormFontFamilies) families << family;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FormFontPixelSize);
     QApplication::setFont(font);
 
     QWidget main;
     main.setWindowTitle(QString::fromUtf8(window.caption));
     main.move(window.left, window.top);
-    main.resize(window.width - 8, window.height - 27);
+    main.resize(window.width - 2 * FrameBorder, window.height - CaptionBarHeight - 2 * FrameBorder);
     std::vector<QWidget*> created;
     for (const BareControl& c : controls) {
         QWidget* parent = c.parent >= 0 ? created[c.parent] : &main;
         const QString caption = QString::fromUtf8(c.caption);
         QWidget* widget = nullptr;
         switch (c.kind) {
-            case 0: widget = new QLabel(caption, parent); break;
-            case 1: widget = new QLineEdit(caption, parent); break;
-            case 2: widget = new QPushButton(caption, parent); break;
-            case 3: widget = new QGroupBox(caption, parent); break;
-            case 4: widget = new QTableWidget(1, 2, parent); break;
-            default: widget = new QListWidget(parent); break;
+            case ControlKind::Label: widget = new QLabel(caption, parent); break;
+            case ControlKind::Edit: widget = new QLineEdit(caption, parent); break;
+            case ControlKind::Button: widget = new QPushButton(caption, parent); break;
+            case ControlKind::GroupBox: widget = new QGroupBox(caption, parent); break;
+            case ControlKind::StringGrid: widget = new QTableWidget(1, 2, parent); break;
+            case ControlKind::ListBox: widget = new QListWidget(parent); break;
         }
         widget->setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
-        if (c.kind == 0 && c.autoSize) widget->resize(widget->sizeHint());
+        if (c.kind == ControlKind::Label && c.autoSize) widget->resize(widget->sizeHint());
         created.push_back(widget);
     }
     main.show();

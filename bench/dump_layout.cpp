@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <variant>
 
 #include "Unit1.h"
 
@@ -27,13 +26,11 @@ int main() {
     std::printf("static const BareControl controls[] = {\n");
     for (const auto& row : layout.controls) {
         int parent = -1;
-        for (std::size_t i = 0; i < layout.controls.size() && row.parent; ++i) {
-            const auto* box = std::get_if<TGroupBox* TForm1::*>(&layout.controls[i].member);
-            if (box && *box == row.parent) parent = static_cast<int>(i);
-        }
-        std::printf("    {%zu, %d, %s, {%d, %d, %d, %d}, %d, %d},\n", row.member.index(), parent,
-                    quoted(row.caption).c_str(), row.bounds.left, row.bounds.top, row.bounds.width,
-                    row.bounds.height, row.style.autoSize ? 1 : 0, row.tabOrder);
+        for (std::size_t i = 0; i < layout.controls.size() && row.options.parent; ++i)
+            if (layout.controls[i].box == row.options.parent) parent = static_cast<int>(i);
+        std::printf("    {ControlKind(%d), %d, %s, {%d, %d, %d, %d}, %d, %d},\n", static_cast<int>(row.kind), parent,
+                    quoted(row.options.caption).c_str(), row.bounds.left, row.bounds.top, row.bounds.width,
+                    row.bounds.height, row.options.style.autoSize ? 1 : 0, row.options.tabOrder);
     }
     std::printf("};\n");
     return 0;

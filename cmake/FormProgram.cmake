@@ -15,7 +15,8 @@ function(add_form_program name)
   target_link_libraries(${name}_window PUBLIC ${name}_logic platform::forms)
 
   add_executable(${name} ${SHELL_ENTRY_SOURCE})
-  target_link_libraries(${name} PRIVATE ${name}_window platform::entry)
+  # The shell's icon, which every window carries, is linked where a program is made.
+  target_link_libraries(${name} PRIVATE ${name}_window platform::entry shell::resources)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   install(FILES ${SHELL_DESKTOP_DIR}/${name}.desktop DESTINATION share/applications)
 endfunction()
@@ -31,7 +32,7 @@ endfunction()
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
-  target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing)
+  target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}_smoke
     COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})

@@ -10,25 +10,22 @@ float m = 0;
 float b = 0;
 
 const FormLayout<TForm1> TForm1::TFORM1 = {
-    "Regresion Lineal",
-    {283, 147, 342, 454},
-    &TForm1::FormCreate,
-    {
-        {&TForm1::Label3, "Label3", nullptr, "Ecuacion", {24, 144, 45, 13}},
-        {&TForm1::GroupBox1, "GroupBox1", nullptr, "Datos del Punto", {32, 16, 137, 105}, 0},
-        {&TForm1::Label1, "Label1", &TForm1::GroupBox1, "   x   ", {8, 32, 23, 13}},
-        {&TForm1::Label2, "Label2", &TForm1::GroupBox1, "   y   ", {8, 72, 23, 13}},
-        {&TForm1::Edx, "Edx", &TForm1::GroupBox1, "", {56, 32, 65, 21}, 0},
-        {&TForm1::Edy, "Edy", &TForm1::GroupBox1, "", {56, 64, 65, 21}, 1},
-        {&TForm1::GrdPuntos, "GrdPuntos", nullptr, "", {16, 192, 193, 209}, 1, nullptr, {.accessibleName = "Puntos"}},
-        {&TForm1::btnAgregar, "btnAgregar", nullptr, "&Agregar", {232, 192, 75, 25}, 2,
-         &TForm1::btnAgregarClick},
-        {&TForm1::btnCalcular, "btnCalcular", nullptr, "&Calcular", {232, 232, 75, 25}, 3,
-         &TForm1::btnCalcularClick},
-        {&TForm1::btnLimpiar, "btnLimpiar", nullptr, "&Limpiar", {232, 272, 75, 25}, 4,
-         &TForm1::btnLimpiarClick},
-        {&TForm1::btnSalir, "btnSalir", nullptr, "&Salir", {232, 312, 75, 25}, 5, &TForm1::btnSalirClick},
-        {&TForm1::EdEcuacion, "EdEcuacion", nullptr, "", {104, 144, 161, 21}, 6},
+    .caption = "Regresion Lineal",
+    .bounds = {283, 147, 342, 454},
+    .onCreate = &TForm1::FormCreate,
+    .controls = {
+        {&TForm1::Label3, "Label3", {24, 144, 45, 13}, {.caption = "Ecuacion"}},
+        {&TForm1::GroupBox1, "GroupBox1", {32, 16, 137, 105}, {.caption = "Datos del Punto", .tabOrder = 0}},
+        {&TForm1::Label1, "Label1", {8, 32, 23, 13}, {.parent = &TForm1::GroupBox1, .caption = "   x   "}},
+        {&TForm1::Label2, "Label2", {8, 72, 23, 13}, {.parent = &TForm1::GroupBox1, .caption = "   y   "}},
+        {&TForm1::Edx, "Edx", {56, 32, 65, 21}, {.parent = &TForm1::GroupBox1, .tabOrder = 0}},
+        {&TForm1::Edy, "Edy", {56, 64, 65, 21}, {.parent = &TForm1::GroupBox1, .tabOrder = 1}},
+        {&TForm1::GrdPuntos, "GrdPuntos", {16, 192, 193, 209}, {.tabOrder = 1, .style = {.accessibleName = "Puntos"}}},
+        {&TForm1::btnAgregar, "btnAgregar", {232, 192, 75, 25}, {.caption = "&Agregar", .tabOrder = 2, .onClick = &TForm1::btnAgregarClick}},
+        {&TForm1::btnCalcular, "btnCalcular", {232, 232, 75, 25}, {.caption = "&Calcular", .tabOrder = 3, .onClick = &TForm1::btnCalcularClick}},
+        {&TForm1::btnLimpiar, "btnLimpiar", {232, 272, 75, 25}, {.caption = "&Limpiar", .tabOrder = 4, .onClick = &TForm1::btnLimpiarClick}},
+        {&TForm1::btnSalir, "btnSalir", {232, 312, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
+        {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6}},
     }};
 
 void TForm1::FormCreate(TObject*) {

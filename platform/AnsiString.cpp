@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "Conversions.h"
-
-AnsiString::AnsiString(int value) : bytes_(IntToStr(value).str()) {}
-AnsiString::AnsiString(float value) : bytes_(FloatToStr(value).str()) {}
-AnsiString::AnsiString(double value) : bytes_(FloatToStr(value).str()) {}
-AnsiString::AnsiString(long double value) : bytes_(FloatToStr(value).str()) {}
+AnsiString::AnsiString(int value) : bytes_(std::to_string(value)) {}
 
 std::strong_ordering operator<=>(const AnsiString& a, const AnsiString& b) {
     // Compare as unsigned bytes whatever the signedness of char; a prefix sorts first.

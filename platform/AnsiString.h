@@ -13,11 +13,9 @@ public:
     AnsiString(const char* text) : bytes_(text ? text : "") {}
     AnsiString(std::string text) : bytes_(std::move(text)) {}
     AnsiString(std::string_view text) : bytes_(text) {}
-    // From numbers: the same texts as IntToStr and FloatToStr give.
-    AnsiString(int value);
-    AnsiString(float value);
-    AnsiString(double value);
-    AnsiString(long double value);
+    // An integer's decimal digits, as IntToStr gives them. Explicit, so that a
+    // number is never compared or joined as text by accident.
+    explicit AnsiString(int value);
 
     const std::string& str() const { return bytes_; }
     const char* c_str() const { return bytes_.c_str(); }

@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "Handlers.h"
 #include "QtBridge.h"
 
 namespace {
@@ -54,13 +56,32 @@ std::vector<int> selectedRowNumbers(const QAbstractItemView* view) {
 
 }  // namespace
 
+TControl::TControl(QWidget* widget, const ControlSpec& spec) : widget_(widget) {
+    widget->setObjectName(spec.name);
+    widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
+    if (spec.style.accessibleName) widget->setAccessibleName(QString::fromUtf8(spec.style.accessibleName));
+}
+
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const { return widget_->hasFocus(); }
 
-// Labels draw their text from the top-left corner, as the designed layouts expect.
-TLabel::TLabel(QWidget* parent) : TControl(new QLabel(parent)) {
-    Label()->setTextFormat(Qt::PlainText);
-    Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+// Labels draw their text from the top-left corner, as the designed layouts
+// expect. A result label may have its own background, a colour of the palette
+// so that it stands out from the window's face.
+TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : TControl(new QLabel(parent), spec) {
+    QLabel* label = Label();
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetAutoSize(spec.style.autoSize);
+    SetCaption(spec.caption);
+    if (spec.style.color == TColor::clHighlightText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    if (spec.style.selectable)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
@@ -74,28 +95,39 @@ void TLabel::SetAutoSize(bool autoSize) {
     if (autoSize_) Label()->resize(Label()->sizeHint());
 }
 
-TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)) {}
+TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(parent), spec) {
+    SetText(spec.caption);
+}
 QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
 AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
 void TEdit::SetText(const AnsiString& text) { LineEdit()->setText(ToQString(text)); }
 void TEdit::Clear() { LineEdit()->clear(); }
 
-// No button is a default button: Enter in a field clicks nothing.
-TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)) {
-    PushButton()->setAutoDefault(false);
-    PushButton()->setDefault(false);
+// No button is a default button: Enter in a field clicks nothing. A click runs
+// the handler inside the guard, so what escapes it is shown, never thrown into Qt.
+TButton::TButton(QWidget* parent, const ControlSpec& spec) : TControl(new QPushButton(parent), spec) {
+    QPushButton* button = PushButton();
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    SetCaption(spec.caption);
+    if (spec.onClick) {
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, handler = spec.onClick] { RunGuarded([&] { handler(this); }); });
+    }
 }
 QPushButton* TButton::PushButton() const { return static_cast<QPushButton*>(Widget()); }
 AnsiString TButton::Caption() const { return FromQString(PushButton()->text()); }
 void TButton::SetCaption(const AnsiString& caption) { PushButton()->setText(ToQString(caption)); }
 
-TGroupBox::TGroupBox(QWidget* parent) : TControl(new QGroupBox(parent)) {}
+TGroupBox::TGroupBox(QWidget* parent, const ControlSpec& spec) : TControl(new QGroupBox(parent), spec) {
+    SetCaption(spec.caption);
+}
 AnsiString TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
 void TGroupBox::SetCaption(const AnsiString& caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(caption));
 }
 
-TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
+TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(new QTableWidget(parent), spec) {
     QTableWidget* table = Table();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -111,6 +143,7 @@ TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
     // The platform's default grid: five columns and rows, one fixed of each.
+    colWidths_ = spec.style.colWidths;
     SetColCount(5);
     SetRowCount(5);
     table->installEventFilter(new CopyRowsFilter(table, [this] {
@@ -199,7 +232,8 @@ AnsiString TStrings::Strings(int index) const {
     return item ? FromQString(item->text()) : AnsiString();
 }
 
-TListBox::TListBox(QWidget* parent) : TControl(new QListWidget(parent)), items_(List()) {
+TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
+    : TControl(new QListWidget(parent), spec), items_(List()) {
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List()->installEventFilter(new CopyRowsFilter(List(), [this] {
         QStringList lines;

@@ -2,6 +2,7 @@
 // The standard controls. Each wraps one Qt widget that the form owns; the
 // wrappers offer the programs only the operations they use.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,19 @@ struct ControlStyle {
     const char* accessibleName = nullptr; // what a screen reader calls a control no label names
 };
 
+enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };
+
+// What one layout row says of its control once the row is bound to its form.
+struct ControlSpec {
+    const char* name = "";
+    const char* caption = "";
+    Bounds bounds = {};
+    ControlStyle style = {};
+    std::function<void(TObject* sender)> onClick = {};  // buttons
+};
+
+// Each control kind is created and dressed from its row in its own
+// constructor, the one place that knows what the row means for that kind.
 class TControl : public TComponent {
 public:
     QWidget* Widget() const { return widget_; }
@@ -49,7 +63,8 @@ public:
     bool Focused() const;
 
 protected:
-    explicit TControl(QWidget* widget) : widget_(widget) {}
+    // Names and places the widget, as every kind of control is.
+    TControl(QWidget* widget, const ControlSpec& spec);
 
 private:
     QWidget* widget_;
@@ -57,7 +72,8 @@ private:
 
 class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::Label;
+    TLabel(QWidget* parent, const ControlSpec& spec);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
     void SetAutoSize(bool autoSize);
@@ -69,7 +85,8 @@ private:
 
 class TEdit : public TControl {
 public:
-    explicit TEdit(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::Edit;
+    TEdit(QWidget* parent, const ControlSpec& spec);
     AnsiString Text() const;
     void SetText(const AnsiString& text);
     void Clear();
@@ -78,7 +95,8 @@ public:
 
 class TButton : public TControl {
 public:
-    explicit TButton(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::Button;
+    TButton(QWidget* parent, const ControlSpec& spec);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
     QPushButton* PushButton() const;
@@ -86,7 +104,8 @@ public:
 
 class TGroupBox : public TControl {
 public:
-    explicit TGroupBox(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::GroupBox;
+    TGroupBox(QWidget* parent, const ControlSpec& spec);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
 };
@@ -96,7 +115,8 @@ public:
 // Ctrl+C copies the selected rows, cells separated by tabs.
 class TStringGrid : public TControl {
 public:
-    explicit TStringGrid(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::StringGrid;
+    TStringGrid(QWidget* parent, const ControlSpec& spec);
     int ColCount() const;
     void SetColCount(int count);
     int RowCount() const;
@@ -127,7 +147,8 @@ private:
 // Ctrl+C copies the selected lines.
 class TListBox : public TControl {
 public:
-    explicit TListBox(QWidget* parent);
+    static constexpr ControlKind Kind = ControlKind::ListBox;
+    TListBox(QWidget* parent, const ControlSpec& spec);
     TStrings* Items() { return &items_; }
     QListWidget* List() const;
 

@@ -3,9 +3,34 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "Forms.h"
 #include "QtBridge.h"
+
+namespace {
+
+// The open modal box, else the active window, else the main window.
+QWidget* BoxParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    return main ? main->Window() : nullptr;
+}
+
+// A modal box with the text and an "Aceptar" button, titled with the
+// application's title; the text is shown as typed, never as markup.
+void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
+    QMessageBox box(icon, ToQString(Application->Title()), ToQString(text),
+                    QMessageBox::Ok, BoxParent());
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText("Aceptar");
+    box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(const AnsiString& text) { ShowBox(QMessageBox::Critical, text); }
 
 void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "Conversions.h"
+#include "Dialogs.h"
 #include "Keyboard.h"
 #include "Look.h"
 #include "QtBridge.h"
@@ -30,11 +31,6 @@ AnsiString programFileName() {
     return error ? AnsiString("programa") : AnsiString(path.stem().string());
 }
 
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::Button || kind == ControlKind::StringGrid ||
-           kind == ControlKind::ListBox;
-}
-
 QString withoutAccelerator(QString caption) {
     caption.replace("&&", QString(QChar(0x1)));
     caption.remove('&');
@@ -43,21 +39,6 @@ QString withoutAccelerator(QString caption) {
 }
 
 }  // namespace
-
-QWidget* BoxParent() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    TForm* main = Application ? Application->MainForm() : nullptr;
-    return main ? main->Window() : nullptr;
-}
-
-void ShowBox(int icon, const AnsiString& text) {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), ToQString(Application->Title()), ToQString(text),
-                    QMessageBox::Ok, BoxParent());
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText("Aceptar");
-    box.exec();
-}
 
 void RunGuarded(const std::function<void()>& handler) {
     std::unique_ptr<Exception> failure;
@@ -90,98 +71,48 @@ void TForm::Show() { window_->show(); }
 
 AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); }
 
-TControl* TForm::CreateControl(ControlKind kind, QWidget* parent) {
-    std::unique_ptr<TControl> control;
-    switch (kind) {
-        case ControlKind::Label: control = std::make_unique<TLabel>(parent); break;
-        case ControlKind::Edit: control = std::make_unique<TEdit>(parent); break;
-        case ControlKind::Button: control = std::make_unique<TButton>(parent); break;
-        case ControlKind::GroupBox: control = std::make_unique<TGroupBox>(parent); break;
-        case ControlKind::StringGrid: control = std::make_unique<TStringGrid>(parent); break;
-        case ControlKind::ListBox: control = std::make_unique<TListBox>(parent); break;
-    }
-    controls_.push_back(std::move(control));
-    return controls_.back().get();
+void TForm::Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls) {
+    PlaceWindow(caption, bounds);
+    for (const BoundControl& row : controls) CreateControl(row);
+    ChainTabOrder();
+    NameEditsByTheirLabels();
 }
 
-void TForm::Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls) {
+void TForm::PlaceWindow(const char* caption, Bounds bounds) {
     QWidget* window = window_.get();
     window->setWindowTitle(QString::fromUtf8(caption));
     ApplyFormLook(window);
     window->move(bounds.left, bounds.top);
     window->resize(bounds.width - 2 * FrameBorder, bounds.height - CaptionBarHeight - 2 * FrameBorder);
+}
 
-    struct Placed {
-        QWidget* parent;
-        int tabOrder;
-        bool focusable;
-        QWidget* widget;
-    };
-    std::vector<Placed> placed;
+void TForm::CreateControl(const BoundControl& row) {
+    if (row.parent && !*row.parent)
+        throw Exception(AnsiString("El control ") + row.spec.name + " precede a su contenedor en el diseño");
+    QWidget* parent = row.parent ? (*row.parent)->Widget() : window_.get();
+    controls_.push_back(row.create(parent, row.spec));
+    row.bind(controls_.back().get());
+    tabStops_.push_back({parent, row.tabOrder, controls_.back()->Widget()});
+}
 
-    for (const BoundControl& row : controls) {
-        if (row.parent && !*row.parent) throw Exception(AnsiString("El control ") + row.name +
-                                                        " precede a su contenedor en el diseño");
-        QWidget* parent = row.parent ? (*row.parent)->Widget() : window;
-        TControl* control = CreateControl(row.kind, parent);
-        QWidget* widget = control->Widget();
-        widget->setObjectName(row.name);
-        widget->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
-
-        switch (row.kind) {
-            case ControlKind::Label: {
-                auto* label = static_cast<TLabel*>(control);
-                label->SetAutoSize(row.style.autoSize);
-                label->SetCaption(row.caption);
-                if (row.style.color == TColor::clHighlightText) {
-                    QPalette palette = widget->palette();
-                    palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
-                    widget->setPalette(palette);
-                    widget->setAutoFillBackground(true);
-                }
-                if (row.style.selectable) {
-                    label->Label()->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                                            Qt::TextSelectableByKeyboard);
-                }
-                break;
-            }
-            case ControlKind::Edit: static_cast<TEdit*>(control)->SetText(row.caption); break;
-            case ControlKind::Button: static_cast<TButton*>(control)->SetCaption(row.caption); break;
-            case ControlKind::GroupBox: static_cast<TGroupBox*>(control)->SetCaption(row.caption); break;
-            case ControlKind::StringGrid:
-                static_cast<TStringGrid*>(control)->SetColWidths(row.style.colWidths);
-                break;
-            case ControlKind::ListBox: break;
-        }
-
-        if (row.style.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.style.accessibleName));
-        row.bind(control);
-        if (row.onClick && row.kind == ControlKind::Button) {
-            QObject::connect(static_cast<TButton*>(control)->PushButton(), &QPushButton::clicked, window,
-                             [handler = row.onClick, control] { RunGuarded([&] { handler(control); }); });
-        }
-        placed.push_back({parent, row.tabOrder, takesFocus(row.kind), widget});
-    }
-
-    // Tab walks each parent's controls by tab order, entering a group box where
-    // it stands in its parent's order.
+// Tab walks each parent's controls by tab order, entering a control that takes
+// no focus itself (a group box) where it stands in its parent's order.
+void TForm::ChainTabOrder() {
     std::vector<QWidget*> chain;
     std::function<void(QWidget*)> walk = [&](QWidget* parent) {
-        std::vector<const Placed*> children;
-        for (const Placed& p : placed)
-            if (p.parent == parent && p.tabOrder != NoTabStop) children.push_back(&p);
+        std::vector<const TabStop*> children;
+        for (const TabStop& stop : tabStops_)
+            if (stop.parent == parent && stop.tabOrder != NoTabStop) children.push_back(&stop);
         std::stable_sort(children.begin(), children.end(),
-                         [](const Placed* x, const Placed* y) { return x->tabOrder < y->tabOrder; });
-        for (const Placed* child : children) {
-            if (child->focusable) chain.push_back(child->widget);
+                         [](const TabStop* x, const TabStop* y) { return x->tabOrder < y->tabOrder; });
+        for (const TabStop* child : children) {
+            if (child->widget->focusPolicy() & Qt::TabFocus) chain.push_back(child->widget);
             else walk(child->widget);
         }
     };
-    walk(window);
+    walk(window_.get());
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     if (!chain.empty()) chain.front()->setFocus(Qt::OtherFocusReason);
-
-    NameEditsByTheirLabels();
 }
 
 // A screen reader names an edit (or a fixed result label) by the caption of the
@@ -253,7 +184,7 @@ void TApplication::Run() {
 
 void TApplication::ShowException(const Exception* exception) {
     if (!qt_) return;
-    ShowBox(QMessageBox::Critical, exception ? exception->Message : AnsiString());
+    ShowErrorBox(exception ? exception->Message : AnsiString());
 }
 
 AnsiString TApplication::Title() const { return title_; }

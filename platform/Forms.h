@@ -4,41 +4,64 @@
 // A program's window is a TForm subclass, TForm1, whose controls are plain
 // pointer members. Its layout is data: TForm1::TFORM1, a FormLayout listing the
 // window's caption and bounds and, in creation order, each control's member,
-// parent, caption, bounds, tab order and click handler. CreateForm builds the
-// widgets from it, binds them to the members, wires the clicks and then fires
-// OnCreate. Every click handler runs inside one guard (RunGuarded) that hands
-// what escapes to Application->ShowException, so no exception enters Qt.
+// name and bounds, with its parent, caption, tab order, click handler and style
+// where it has them. CreateForm creates each control from its row (the control
+// kind's constructor dresses it and wires its click), chains the tab order,
+// names the controls for screen readers and then fires OnCreate. Every click
+// handler runs inside one guard (RunGuarded) that hands what escapes to
+// Application->ShowException, so no exception enters Qt.
 
+#include <concepts>
 #include <functional>
 #include <memory>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
 #include "AnsiString.h"
 #include "Controls.h"
 #include "Exceptions.h"
+#include "Handlers.h"
 
 class QApplication;
 class QWidget;
 
-template <class F>
-using ControlMember = std::variant<TLabel* F::*, TEdit* F::*, TButton* F::*, TGroupBox* F::*,
-                                   TStringGrid* F::*, TListBox* F::*>;
-
-enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };
-
 constexpr int NoTabStop = -1;
 
+// What a layout row may add to its member, name and bounds, given by name:
+// {.parent = &TForm1::GroupBox1, .caption = "x", .tabOrder = 0}.
 template <class F>
-struct ControlLayout {
-    ControlMember<F> member;
-    const char* name;
-    TGroupBox* F::* parent = nullptr;  // nullptr: the window itself
+struct ControlOptions {
+    TGroupBox* F::* parent = nullptr;  // absent: the window itself
     const char* caption = "";
-    Bounds bounds = {};
     int tabOrder = NoTabStop;
     void (F::*onClick)(TObject* sender) = nullptr;
     ControlStyle style = {};
+};
+
+// One row of a layout. The control's kind is the type of its member, so the
+// row creates the control that the member can hold and nothing else.
+template <class F>
+struct ControlLayout {
+    template <std::derived_from<TControl> T>
+    ControlLayout(T* F::* member, const char* name, Bounds bounds, ControlOptions<F> options = {})
+        : kind(T::Kind),
+          name(name),
+          bounds(bounds),
+          options(options),
+          create([](QWidget* parent, const ControlSpec& spec) -> std::unique_ptr<TControl> {
+              return std::make_unique<T>(parent, spec);
+          }),
+          bind([member](F& form, TControl* created) { form.*member = static_cast<T*>(created); }) {
+        if constexpr (std::is_same_v<T, TGroupBox>) box = member;
+    }
+
+    ControlKind kind;
+    const char* name;
+    Bounds bounds;
+    ControlOptions<F> options;
+    TGroupBox* F::* box = nullptr;  // a group box's own member, which its children name as parent
+    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSpec& spec);
+    std::function<void(F&, TControl*)> bind;
 };
 
 template <class F>
@@ -49,17 +72,13 @@ struct FormLayout {
     std::vector<ControlLayout<F>> controls;
 };
 
-// One layout row with its member and handler bound to a form object.
+// One layout row bound to a form object: CreateForm's non-template half.
 struct BoundControl {
-    ControlKind kind;
-    const char* name;
-    TGroupBox* const* parent;
-    const char* caption;
-    Bounds bounds;
+    TGroupBox* const* parent;  // nullptr: the window itself
     int tabOrder;
-    ControlStyle style;
+    ControlSpec spec;
+    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSpec& spec);
     std::function<void(TControl*)> bind;
-    std::function<void(TObject*)> onClick;
 };
 
 class TApplication;
@@ -80,11 +99,20 @@ public:
     void Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls);
 
 private:
-    TControl* CreateControl(ControlKind kind, QWidget* parent);
+    struct TabStop {
+        QWidget* parent;
+        int tabOrder;
+        QWidget* widget;
+    };
+
+    void PlaceWindow(const char* caption, Bounds bounds);
+    void CreateControl(const BoundControl& row);
+    void ChainTabOrder();
     void NameEditsByTheirLabels();
 
     std::unique_ptr<QWidget> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<TabStop> tabStops_;
 };
 
 class TApplication : public TComponent {
@@ -116,9 +144,6 @@ private:
 
 extern TApplication* Application;
 
-// Runs a handler; whatever escapes it is shown with Application->ShowException.
-void RunGuarded(const std::function<void()>& handler);
-
 template <class F>
 void TApplication::CreateForm(F** reference) {
     F* form = new F(this);
@@ -129,24 +154,14 @@ void TApplication::CreateForm(F** reference) {
     std::vector<BoundControl> bound;
     bound.reserve(layout.controls.size());
     for (const ControlLayout<F>& row : layout.controls) {
-        BoundControl control{static_cast<ControlKind>(row.member.index()),
-                             row.name,
-                             row.parent ? &(form->*row.parent) : nullptr,
-                             row.caption,
-                             row.bounds,
-                             row.tabOrder,
-                             row.style,
-                             [form, member = row.member](TControl* created) {
-                                 std::visit(
-                                     [&](auto slot) {
-                                         using Pointer = std::remove_reference_t<decltype(form->*slot)>;
-                                         form->*slot = static_cast<Pointer>(created);
-                                     },
-                                     member);
-                             },
-                             {}};
-        if (row.onClick) {
-            control.onClick = [form, handler = row.onClick](TObject* sender) { (form->*handler)(sender); };
+        const ControlOptions<F>& options = row.options;
+        BoundControl control{options.parent ? &(form->*options.parent) : nullptr,
+                             options.tabOrder,
+                             {row.name, options.caption, row.bounds, options.style, {}},
+                             row.create,
+                             [form, bind = row.bind](TControl* created) { bind(*form, created); }};
+        if (options.onClick) {
+            control.spec.onClick = [form, handler = options.onClick](TObject* sender) { (form->*handler)(sender); };
         }
         bound.push_back(std::move(control));
     }

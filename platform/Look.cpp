@@ -11,11 +11,11 @@ extern const char* const MAINICON[];
 
 QFont FormFont() {
     QFont font;
-    // Liberation Sans has the metrics of the original design font's successors,
-    // so captions fit the designed widths.
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"});
+    QStringList families;
+    for (const char* family : FormFontFamilies) families << family;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(FormFontPixelSize);
     return font;
 }
 

@@ -8,23 +8,19 @@ Alumno alumnos[capacidadAlumnos];
 int n = 0;
 
 const FormLayout<TForm1> TForm1::TFORM1 = {
-    "Alumnos",
-    {241, 142, 442, 343},
-    &TForm1::FormCreate,
-    {
-        {&TForm1::Label1, "Label1", nullptr, "Nombre", {16, 16, 37, 13}},
-        {&TForm1::Label2, "Label2", nullptr, "Nota", {16, 72, 23, 13}},
-        {&TForm1::EdNombre, "EdNombre", nullptr, "", {96, 16, 121, 21}, 0},
-        {&TForm1::EdNota, "EdNota", nullptr, "", {96, 64, 49, 21}, 1},
-        {&TForm1::GrdAlumnos, "GrdAlumnos", nullptr, "", {16, 104, 281, 185}, 2, nullptr,
-         {.colWidths = {64, 148, 64, 64, 64}, .accessibleName = "Alumnos"}},
-        {&TForm1::btnAgregar, "btnAgregar", nullptr, "&Agregar", {320, 120, 97, 25}, 3,
-         &TForm1::btnAgregarClick},
-        {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", nullptr, "Orden Alfabetico", {320, 160, 97, 25}, 4,
-         &TForm1::btnOrdenAlfabeticoClick},
-        {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", nullptr, "Orden de Mérito", {320, 200, 97, 25}, 5,
-         &TForm1::btnOrdenDeMeritoClick},
-        {&TForm1::btnSalir, "btnSalir", nullptr, "&Salir", {320, 240, 97, 25}, 6, &TForm1::btnSalirClick},
+    .caption = "Alumnos",
+    .bounds = {241, 142, 442, 343},
+    .onCreate = &TForm1::FormCreate,
+    .controls = {
+        {&TForm1::Label1, "Label1", {16, 16, 37, 13}, {.caption = "Nombre"}},
+        {&TForm1::Label2, "Label2", {16, 72, 23, 13}, {.caption = "Nota"}},
+        {&TForm1::EdNombre, "EdNombre", {96, 16, 121, 21}, {.tabOrder = 0}},
+        {&TForm1::EdNota, "EdNota", {96, 64, 49, 21}, {.tabOrder = 1}},
+        {&TForm1::GrdAlumnos, "GrdAlumnos", {16, 104, 281, 185}, {.tabOrder = 2, .style = {.colWidths = {64, 148, 64, 64, 64}, .accessibleName = "Alumnos"}}},
+        {&TForm1::btnAgregar, "btnAgregar", {320, 120, 97, 25}, {.caption = "&Agregar", .tabOrder = 3, .onClick = &TForm1::btnAgregarClick}},
+        {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", {320, 160, 97, 25}, {.caption = "Orden Alfabetico", .tabOrder = 4, .onClick = &TForm1::btnOrdenAlfabeticoClick}},
+        {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", {320, 200, 97, 25}, {.caption = "Orden de Mérito", .tabOrder = 5, .onClick = &TForm1::btnOrdenDeMeritoClick}},
+        {&TForm1::btnSalir, "btnSalir", {320, 240, 97, 25}, {.caption = "&Salir", .tabOrder = 6, .onClick = &TForm1::btnSalirClick}},
     }};
 
 void TForm1::FormCreate(TObject*) {

@@ -194,7 +194,7 @@ TEST(Insertar, CountsOneMore) {
 class ListingOperations : public ::testing::Test {
 protected:
     QWidget parent;
-    TListBox lista{&parent};
+    TListBox lista{&parent, {.name = "LstNum"}};
 };
 
 TEST_F(ListingOperations, ACountOfZeroOrLessListsNothingAndAsksNothing) {

@@ -53,23 +53,20 @@ public:
 };
 
 const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
-    "Prueba",
-    {100, 50, 300, 260},
-    &TProbeForm::FormCreate,
-    {
-        {&TProbeForm::LblNombre, "LblNombre", nullptr, "Nombre", {8, 8, 40, 13}},
-        {&TProbeForm::Box, "Box", nullptr, "Datos", {8, 40, 140, 60}, 2},
-        {&TProbeForm::LblX, "LblX", &TProbeForm::Box, "   x   ", {8, 24, 30, 13}},
-        {&TProbeForm::EdX, "EdX", &TProbeForm::Box, "", {50, 24, 60, 21}, 0},
-        {&TProbeForm::EdNombre, "EdNombre", nullptr, "", {60, 8, 100, 21}, 1},
-        {&TProbeForm::Grid, "Grid", nullptr, "", {8, 110, 180, 100}, 3, nullptr,
-         {.colWidths = {30, 100}, .accessibleName = "Puntos"}},
-        {&TProbeForm::List, "List", nullptr, "", {200, 110, 80, 60}, 6, nullptr, {.accessibleName = "Elementos"}},
-        {&TProbeForm::btnAgregar, "btnAgregar", nullptr, "&Agregar", {200, 8, 75, 25}, 4,
-         &TProbeForm::btnAgregarClick},
-        {&TProbeForm::btnFalla, "btnFalla", nullptr, "Falla", {200, 40, 75, 25}, 5, &TProbeForm::btnFallaClick},
-        {&TProbeForm::lblResultado, "lblResultado", &TProbeForm::Box, "", {8, 40, 60, 15}, NoTabStop, nullptr,
-         {.autoSize = false, .color = TColor::clHighlightText, .selectable = true}},
+    .caption = "Prueba",
+    .bounds = {100, 50, 300, 260},
+    .onCreate = &TProbeForm::FormCreate,
+    .controls = {
+        {&TProbeForm::LblNombre, "LblNombre", {8, 8, 40, 13}, {.caption = "Nombre"}},
+        {&TProbeForm::Box, "Box", {8, 40, 140, 60}, {.caption = "Datos", .tabOrder = 2}},
+        {&TProbeForm::LblX, "LblX", {8, 24, 30, 13}, {.parent = &TProbeForm::Box, .caption = "   x   "}},
+        {&TProbeForm::EdX, "EdX", {50, 24, 60, 21}, {.parent = &TProbeForm::Box, .tabOrder = 0}},
+        {&TProbeForm::EdNombre, "EdNombre", {60, 8, 100, 21}, {.tabOrder = 1}},
+        {&TProbeForm::Grid, "Grid", {8, 110, 180, 100}, {.tabOrder = 3, .style = {.colWidths = {30, 100}, .accessibleName = "Puntos"}}},
+        {&TProbeForm::List, "List", {200, 110, 80, 60}, {.tabOrder = 6, .style = {.accessibleName = "Elementos"}}},
+        {&TProbeForm::btnAgregar, "btnAgregar", {200, 8, 75, 25}, {.caption = "&Agregar", .tabOrder = 4, .onClick = &TProbeForm::btnAgregarClick}},
+        {&TProbeForm::btnFalla, "btnFalla", {200, 40, 75, 25}, {.caption = "Falla", .tabOrder = 5, .onClick = &TProbeForm::btnFallaClick}},
+        {&TProbeForm::lblResultado, "lblResultado", {8, 40, 60, 15}, {.parent = &TProbeForm::Box, .style = {.autoSize = false, .color = TColor::clHighlightText, .selectable = true}}},
     }};
 
 TProbeForm* Probe = nullptr;
@@ -84,8 +81,12 @@ public:
 };
 
 const FormLayout<TFailingForm> TFailingForm::TFORM1 = {
-    "Falla", {0, 0, 200, 100}, &TFailingForm::FormCreate,
-    {{&TFailingForm::btnSalir, "btnSalir", nullptr, "&Salir", {8, 8, 75, 25}, 0}}};
+    .caption = "Falla",
+    .bounds = {0, 0, 200, 100},
+    .onCreate = &TFailingForm::FormCreate,
+    .controls = {
+        {&TFailingForm::btnSalir, "btnSalir", {8, 8, 75, 25}, {.caption = "&Salir", .tabOrder = 0}},
+    }};
 
 TEST(FormCreation, AFailureInOnCreateReachesTheCallerOfCreateForm) {
     // The shell's own guarded block shows it; no handler guard may swallow it.
