@@ -16,17 +16,21 @@ void checkCountAndList(const RandomAction&) {
     for (int i = 0; i < n; ++i) ASSERT_EQ(items->Strings(i), FloatToStr(datos[i])) << "element " << i;
 }
 
-TEST(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
-    std::fill(std::begin(datos), std::end(datos), 0.0f);
-    n = 0;
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+class ArregloRandomUse : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(datos), std::end(datos), 0.0f);
+        n = 0;
+        FormTest::SetUp();
+    }
+};
+
+TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
     RandomUser user;
     user.Run(Form1, {Form1->edN},
              {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
               Form1->Button3, Form1->btnLimpiar},
              10000, checkCountAndList);
-    Application->DestroyForms();
 }
 
 }  // namespace

@@ -46,16 +46,14 @@ std::vector<Reply> typing(const std::vector<std::string>& answers) {
     return replies;
 }
 
-class ArregloWindow : public ::testing::Test {
+class ArregloWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
         // The window has no creation handler, so each test starts the globals afresh.
         std::fill(std::begin(datos), std::end(datos), 0.0f);
         n = 0;
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+        FormTest::SetUp();
     }
-    void TearDown() override { Application->DestroyForms(); }
 
     static Boxes click(TButton* button, std::vector<Reply> replies = {}) {
         return WithReplies(std::move(replies), [button] { Click(button); });
@@ -339,25 +337,12 @@ TEST_F(ArregloWindow, LimpiarEmptiesTheCountAndTheListAndStartsTheArrayAfresh) {
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(ArregloWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
-    const std::vector<QWidget*> order = {Form1->LstNum->Widget(),       Form1->btnIngresar->Widget(),
-                                         Form1->btnBuscar->Widget(),    Form1->brnOrdenar->Widget(),
-                                         Form1->btnSalir->Widget(),     Form1->btnEliminar->Widget(),
-                                         Form1->btnModificar->Widget(), Form1->Button3->Widget(),
-                                         Form1->btnLimpiar->Widget(),   Form1->edN->Widget()};
-    for (QWidget* next : order) {
-        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
-    }
-}
-
 TEST_F(ArregloWindow, AltAndTheUnderlinedLetterClicksTheButton) {
     fillWith({"7", "3"});
     Form1->edN->SetFocus();
     const auto press = [](Qt::Key key, std::vector<Reply> replies) {
         return WithReplies(std::move(replies), [key] {
-            QTest::keyClick(Form1->Window(), key, Qt::AltModifier);
-            QTest::qWait(250);
+            PressAlt(Form1, key);
         });
     };
     EXPECT_EQ(press(Qt::Key_B, typing({"3"})),
@@ -390,7 +375,8 @@ TEST_F(ArregloWindow, SalirClosesTheWindow) {
 }
 
 TEST_F(ArregloWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1, {
+    ExpectReadableByScreenReaders(Form1);
+    ExpectTabWalk({
         "edN",
         "LstNum",
         "btnIngresar",

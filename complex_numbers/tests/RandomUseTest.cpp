@@ -50,14 +50,13 @@ void checkResults(const RandomAction& action) {
     before = now;
 }
 
-TEST(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+using ComplejosRandomUse = FormTest<TForm1, &Form1>;
+
+TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
     before = shownResults();
     RandomUser user;
     user.Run(Form1, {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2},
              {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo}, 10000, checkResults);
-    Application->DestroyForms();
 }
 
 }  // namespace

@@ -10,13 +10,8 @@ namespace {
 
 using Texts = std::array<std::string, 4>;
 
-class ComplejosWindow : public ::testing::Test {
+class ComplejosWindow : public FormTest<TForm1, &Form1> {
 protected:
-    void SetUp() override {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
-    }
-    void TearDown() override { Application->DestroyForms(); }
 
     static std::array<TEdit*, 4> operands() {
         return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
@@ -70,8 +65,8 @@ TEST_F(ComplejosWindow, NuevoEmptiesAllEightEditsAndPutsTheCaretInTheFirstRealPa
     calculate({"1", "2", "3", "4"});
     Form1->EdDivision->SetFocus();
     // Alt+N, so no click moves the focus and what the handler does shows.
-    QTest::keyClick(Form1->Window(), Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(textsOf(results()), Texts{});
+    PressAlt(Form1, Qt::Key_N);
+    EXPECT_EQ(textsOf(results()), Texts{});
     EXPECT_EQ(textsOf(operands()), Texts{});
     EXPECT_EQ(FocusedWidget(), Form1->EdReal1->Widget());
 }
@@ -111,17 +106,7 @@ TEST_F(ComplejosWindow, ARefusedCalculationShowsItsErrorAndKeepsThePreviousResul
     }
 }
 
-TEST_F(ComplejosWindow, TabWalksTheOperandsTheResultsAndTheButtonsInTurn) {
-    const std::vector<QWidget*> order = {
-        Form1->EdImag1->Widget(),    Form1->EdReal2->Widget(),     Form1->EdImag2->Widget(),
-        Form1->EdSuma->Widget(),     Form1->EdResta->Widget(),     Form1->EdMultiplicacion->Widget(),
-        Form1->EdDivision->Widget(), Form1->btnCalcular->Widget(), Form1->btnNuevo->Widget(),
-        Form1->btnSalir->Widget(),   Form1->EdReal1->Widget()};
-    ASSERT_EQ(FocusedWidget(), Form1->EdReal1->Widget());
-    for (QWidget* next : order) {
-        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
-    }
+TEST_F(ComplejosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
     EXPECT_EQ(Form1->EdImag2->Widget()->accessibleName(), "Parte Imaginaria");
     EXPECT_EQ(Form1->EdMultiplicacion->Widget()->accessibleName(), "Multiplicación");
 
@@ -130,14 +115,15 @@ TEST_F(ComplejosWindow, TabWalksTheOperandsTheResultsAndTheButtonsInTurn) {
     QTest::keyClick(Form1->EdImag2->Widget(), Qt::Key_Return);
     EXPECT_EQ(textsOf(results()), Texts{});
 
-    QTest::keyClick(Form1->Window(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(Form1->EdSuma->Text().str(), std::string("2 + 2i"));
-    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    PressAlt(Form1, Qt::Key_C);
+    EXPECT_EQ(Form1->EdSuma->Text().str(), std::string("2 + 2i"));
+    PressAlt(Form1, Qt::Key_S);
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
 TEST_F(ComplejosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1, {
+    ExpectReadableByScreenReaders(Form1);
+    ExpectTabWalk({
         "EdReal1",
         "EdImag1",
         "EdReal2",

@@ -35,15 +35,14 @@ void checkTableGridAndEquation(const RandomAction& action) {
     equationBefore = equation;
 }
 
-TEST(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+using RegresionRandomUse = FormTest<TForm1, &Form1>;
+
+TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
     equationBefore = Form1->EdEcuacion->Text();
     RandomUser user;
     user.Run(Form1, {Form1->Edx, Form1->Edy},
              {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar}, 10000,
              checkTableGridAndEquation);
-    Application->DestroyForms();
 }
 
 }  // namespace

@@ -13,17 +13,15 @@ namespace {
 using Row = std::vector<std::string>;
 using Coordinates = std::vector<std::pair<std::string, std::string>>;
 
-class RegresionWindow : public ::testing::Test {
+class RegresionWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
         std::fill(std::begin(puntos), std::end(puntos), Punto{});
         n = 7;  // FormCreate starts the table afresh
         m = 0;
         b = 0;
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+        FormTest::SetUp();
     }
-    void TearDown() override { Application->DestroyForms(); }
 
     static std::vector<ModalBox> add(const std::string& x, const std::string& y,
                                      std::vector<Reply> replies = {}) {
@@ -40,19 +38,11 @@ protected:
     // Alt+A, so the click itself moves no focus and what the handler does shows.
     static std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
         return WithReplies(std::move(replies), [] {
-            QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-            QTest::qWait(250);
+            PressAlt(Form1, Qt::Key_A);
         });
     }
 
-    // Rows 1 to RowCount-1, each as its three cells.
-    static std::vector<Row> rows() {
-        std::vector<Row> out;
-        TStringGrid* grid = Form1->GrdPuntos;
-        for (int r = 1; r < grid->RowCount(); ++r)
-            out.push_back({grid->Cells(0, r).str(), grid->Cells(1, r).str(), grid->Cells(2, r).str()});
-        return out;
-    }
+    static std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
     static void expectStartState() {
         EXPECT_EQ(n, 0);
         EXPECT_EQ(Form1->GrdPuntos->ColCount(), 3);
@@ -277,15 +267,7 @@ TEST_F(RegresionWindow, ALineBeyondTheFloatRangeShowsTheErrorAndLeavesTheEquatio
     EXPECT_EQ(b, 1);
 }
 
-TEST_F(RegresionWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
-    const std::vector<QWidget*> order = {Form1->Edy->Widget(),        Form1->GrdPuntos->Widget(),
-                                         Form1->btnAgregar->Widget(), Form1->btnCalcular->Widget(),
-                                         Form1->btnLimpiar->Widget(), Form1->btnSalir->Widget(),
-                                         Form1->EdEcuacion->Widget(), Form1->Edx->Widget()};
-    for (QWidget* next : order) {
-        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
-    }
+TEST_F(RegresionWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
     EXPECT_EQ(Form1->Edx->Widget()->accessibleName(), "x");
     EXPECT_EQ(Form1->Edy->Widget()->accessibleName(), "y");
     EXPECT_EQ(Form1->EdEcuacion->Widget()->accessibleName(), "Ecuacion");
@@ -296,22 +278,23 @@ TEST_F(RegresionWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
     QTest::keyClick(Form1->Edy->Widget(), Qt::Key_Return);
     EXPECT_EQ(n, 0);
 
-    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(n, 1);
+    PressAlt(Form1, Qt::Key_A);
+    EXPECT_EQ(n, 1);
     TypeInto(Form1->Edx, "2");
     TypeInto(Form1->Edy, "4");
-    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(n, 2);
-    QTest::keyClick(Form1->Window(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(Form1->EdEcuacion->Text(), AnsiString("Y = 2 X "));
-    QTest::keyClick(Form1->Window(), Qt::Key_L, Qt::AltModifier);
-    QTRY_COMPARE(n, 0);
-    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    PressAlt(Form1, Qt::Key_A);
+    EXPECT_EQ(n, 2);
+    PressAlt(Form1, Qt::Key_C);
+    EXPECT_EQ(Form1->EdEcuacion->Text(), AnsiString("Y = 2 X "));
+    PressAlt(Form1, Qt::Key_L);
+    EXPECT_EQ(n, 0);
+    PressAlt(Form1, Qt::Key_S);
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
 TEST_F(RegresionWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1, {
+    ExpectReadableByScreenReaders(Form1);
+    ExpectTabWalk({
         "Edx",
         "Edy",
         "GrdPuntos",

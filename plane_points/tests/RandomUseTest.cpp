@@ -53,14 +53,13 @@ void checkLabels(const RandomAction& action) {
     before = now;
 }
 
-TEST(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPoints) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+using PuntosRandomUse = FormTest<TForm1, &Form1>;
+
+TEST_F(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPoints) {
     before = shown();
     RandomUser user;
     user.Run(Form1, {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2},
              {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar}, 10000, checkLabels);
-    Application->DestroyForms();
 }
 
 }  // namespace

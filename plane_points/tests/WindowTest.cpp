@@ -17,13 +17,8 @@ struct Entry {
     const char* y2;
 };
 
-class PuntosWindow : public ::testing::Test {
+class PuntosWindow : public FormTest<TForm1, &Form1> {
 protected:
-    void SetUp() override {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
-    }
-    void TearDown() override { Application->DestroyForms(); }
 
     static void enter(const Entry& e) {
         TypeInto(Form1->Edx1, e.x1);
@@ -210,15 +205,7 @@ TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
     EXPECT_EQ(Form1->lblDistancia->Caption(), "4.47213595499958");
 }
 
-TEST_F(PuntosWindow, TheKeyboardWalksTheFieldsAndButtonsAndTheAcceleratorsWork) {
-    const std::vector<QWidget*> order = {Form1->Edy1->Widget(),       Form1->Edx2->Widget(),
-                                         Form1->Edy2->Widget(),       Form1->btnCalcular->Widget(),
-                                         Form1->btnLimpiar->Widget(), Form1->btnSalir->Widget(),
-                                         Form1->Edx1->Widget()};
-    for (QWidget* next : order) {
-        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
-    }
+TEST_F(PuntosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
     EXPECT_EQ(Form1->Edx1->Widget()->accessibleName(), "x");
     EXPECT_EQ(Form1->Edy2->Widget()->accessibleName(), "y");
     EXPECT_EQ(Form1->lblDistancia->Widget()->accessibleName(), "Distancia");
@@ -228,19 +215,20 @@ TEST_F(PuntosWindow, TheKeyboardWalksTheFieldsAndButtonsAndTheAcceleratorsWork) 
     QTest::keyClick(Form1->Edy2->Widget(), Qt::Key_Return);
     expectResults("", "");  // no button is the default
 
-    QTest::keyClick(Form1->Window(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(Form1->lblEcuacion->Caption(), AnsiString("Y = 2x +1"));
+    PressAlt(Form1, Qt::Key_C);
+    EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString("Y = 2x +1"));
     Form1->Edy1->SetFocus();
-    QTest::keyClick(Form1->Window(), Qt::Key_L, Qt::AltModifier);
-    QTRY_COMPARE(Form1->lblEcuacion->Caption(), AnsiString(""));
+    PressAlt(Form1, Qt::Key_L);
+    EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString(""));
     EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
-    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    PressAlt(Form1, Qt::Key_S);
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
 TEST_F(PuntosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1, {
+    ExpectReadableByScreenReaders(Form1);
+    ExpectTabWalk({
         "Edx1",
         "Edy1",
         "Edx2",

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QKeySequence>
 
 #include "Controls.h"
 
@@ -140,7 +141,42 @@ void TypeInto(TEdit* edit, const std::string& text) {
 
 QWidget* FocusedWidget() { return QApplication::focusWidget(); }
 
-void ExpectReadableByScreenReaders(TForm* form, const std::vector<std::string>& tabOrder) {
+std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < grid->ColCount(); ++c) cells.push_back(grid->Cells(c, r).str());
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+void PressAlt(TForm* form, Qt::Key key) {
+    const QString letter = QKeySequence(key).toString().toLower();
+    std::vector<QPushButton*> carriers;
+    for (QPushButton* button : form->Window()->findChildren<QPushButton*>()) {
+        const QString caption = button->text().toLower();
+        const auto amp = caption.indexOf('&');
+        if (amp >= 0 && caption.mid(amp + 1, 1) == letter && button->isVisible() && button->isEnabled())
+            carriers.push_back(button);
+    }
+    bool clicked = false;
+    std::vector<QMetaObject::Connection> connections;
+    for (QPushButton* button : carriers)
+        connections.push_back(QObject::connect(button, &QPushButton::clicked, [&] { clicked = true; }));
+    QWidget* focusBefore = FocusedWidget();
+    QTest::keyClick(form->Window(), key, Qt::AltModifier);
+    if (carriers.size() == 1) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; }, 5000)) << "Alt did not click its button";
+    } else if (carriers.size() > 1) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FocusedWidget() != focusBefore; }, 5000))
+            << "Alt did not move between the buttons that share its letter";
+    }
+    QCoreApplication::processEvents();
+    for (const auto& connection : connections) QObject::disconnect(connection);
+}
+
+void ExpectReadableByScreenReaders(TForm* form) {
     for (QWidget* widget : form->Window()->findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || !widget->objectName().at(0).isLetter()) continue;
         if (widget->objectName().startsWith("qt_")) continue;  // Qt's own parts of a control
@@ -171,7 +207,9 @@ void ExpectReadableByScreenReaders(TForm* form, const std::vector<std::string>& 
         EXPECT_EQ(control->role(), role) << what;
         EXPECT_FALSE(name.trimmed().isEmpty()) << what << " has no name a screen reader can say";
     }
+}
 
+void ExpectTabWalk(const std::vector<std::string>& tabOrder) {
     std::vector<std::string> visited;
     QWidget* start = FocusedWidget();
     ASSERT_NE(start, nullptr) << "nothing has the focus";

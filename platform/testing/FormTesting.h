@@ -50,6 +50,27 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
 // Shows the form's window and waits until it is active, so focus is real.
 void ShowAndActivate(TForm* form);
 
+// The fixture of every window test: the program's real window, created through
+// CreateForm into its global (Form1), shown and active for each test, and
+// destroyed after it, also when an assertion failed.
+template <class F, F** Global>
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(Global);
+        ShowAndActivate(*Global);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+};
+
+// A grid's rows below the header, each as the texts of all its cells.
+std::vector<std::vector<std::string>> GridRows(TStringGrid* grid);
+
+// Alt with the key on the form's window, as the user presses an accelerator;
+// returns once its button's click has run (boxes it opened included), or, where
+// several buttons share the letter, once the focus has moved to the next one.
+void PressAlt(TForm* form, Qt::Key key);
+
 void Click(TButton* button);
 // Replaces the edit's text by typing, key by key.
 void TypeInto(TEdit* edit, const std::string& text);
@@ -58,7 +79,9 @@ QWidget* FocusedWidget();
 
 // Walks every control of the window through Qt's accessibility interface, as
 // a screen reader meets them: each has the role of its kind and a name (an
-// edit its label's caption, a button its caption without the "&"); and Tab,
-// from the control that has the focus, visits the given controls in order and
-// comes back round.
-void ExpectReadableByScreenReaders(TForm* form, const std::vector<std::string>& tabOrder);
+// edit its label's caption, a button its caption without the "&").
+void ExpectReadableByScreenReaders(TForm* form);
+
+// Tab, from the control that has the focus (the first given), visits the
+// given controls in order and comes back round.
+void ExpectTabWalk(const std::vector<std::string>& tabOrder);

@@ -97,14 +97,7 @@ TEST(FormCreation, AFailureInOnCreateReachesTheCallerOfCreateForm) {
     Application->DestroyForms();
 }
 
-class FormLibrary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Application->CreateForm(&Probe);
-        ShowAndActivate(Probe);
-    }
-    void TearDown() override { Application->DestroyForms(); }
-};
+using FormLibrary = FormTest<TProbeForm, &Probe>;
 
 TEST_F(FormLibrary, CreateFormBuildsTheLayoutThenFiresOnCreate) {
     EXPECT_TRUE(Probe->controlsAtCreate);

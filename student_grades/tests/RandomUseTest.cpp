@@ -22,15 +22,14 @@ void checkTableAndGrid(const RandomAction&) {
     for (int c = 0; c < 3; ++c) ASSERT_EQ(grid->Cells(c, n + 1), "");
 }
 
-TEST(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+using AlumnosRandomUse = FormTest<TForm1, &Form1>;
+
+TEST_F(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
     RandomUser user;
     user.Run(Form1, {Form1->EdNombre, Form1->EdNota},
              {Form1->btnAgregar, Form1->btnAgregar, Form1->btnOrdenAlfabetico, Form1->btnOrdenDeMerito}, 10000,
              checkTableAndGrid);
     EXPECT_GT(n, 0) << "the random user never added a student";
-    Application->DestroyForms();
 }
 
 }  // namespace

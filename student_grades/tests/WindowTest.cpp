@@ -10,15 +10,13 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-class AlumnosWindow : public ::testing::Test {
+class AlumnosWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
         std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
         n = 7;  // FormCreate starts the table afresh
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+        FormTest::SetUp();
     }
-    void TearDown() override { Application->DestroyForms(); }
 
     static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota,
                                      std::vector<Reply> replies = {}) {
@@ -27,14 +25,7 @@ protected:
         return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
     }
 
-    // Rows 1 to RowCount-1, each as its three cells.
-    static std::vector<Row> rows() {
-        std::vector<Row> out;
-        TStringGrid* grid = Form1->GrdAlumnos;
-        for (int r = 1; r < grid->RowCount(); ++r)
-            out.push_back({grid->Cells(0, r).str(), grid->Cells(1, r).str(), grid->Cells(2, r).str()});
-        return out;
-    }
+    static std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 };
 
 TEST_F(AlumnosWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInTheName) {
@@ -91,8 +82,7 @@ TEST_F(AlumnosWindow, AMissingFieldShowsTheMessageAndChangesNothing) {
         Form1->EdNota->SetFocus();
         // Alt+A, so the click itself moves no focus and what the handler does shows.
         const auto boxes = WithReplies({Reply::Ok()}, [] {
-            QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-            QTest::qWait(250);
+            PressAlt(Form1, Qt::Key_A);
         });
         EXPECT_EQ(boxes, std::vector{Message("No se ingresaron completamente los datos")});
         EXPECT_EQ(n, 1);
@@ -168,8 +158,7 @@ TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
     TypeInto(Form1->EdNota, "5");
     Form1->EdNota->SetFocus();
     const auto boxes = WithReplies({Reply::Ok()}, [] {
-        QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-        QTest::qWait(250);
+        PressAlt(Form1, Qt::Key_A);
     });
     EXPECT_EQ(boxes, std::vector{Message("No se pueden agregar más de 100 alumnos")});
     EXPECT_EQ(n, 100);
@@ -181,15 +170,7 @@ TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
     EXPECT_EQ(FocusedWidget(), Form1->EdNota->Widget());
 }
 
-TEST_F(AlumnosWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
-    const std::vector<QWidget*> order = {Form1->EdNota->Widget(), Form1->GrdAlumnos->Widget(),
-                                         Form1->btnAgregar->Widget(), Form1->btnOrdenAlfabetico->Widget(),
-                                         Form1->btnOrdenDeMerito->Widget(), Form1->btnSalir->Widget(),
-                                         Form1->EdNombre->Widget()};
-    for (QWidget* next : order) {
-        QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-        EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
-    }
+TEST_F(AlumnosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
     EXPECT_EQ(Form1->EdNombre->Widget()->accessibleName(), "Nombre");
     EXPECT_EQ(Form1->EdNota->Widget()->accessibleName(), "Nota");
 
@@ -199,14 +180,15 @@ TEST_F(AlumnosWindow, TheKeyboardReachesEveryControlInLayoutOrder) {
     QTest::keyClick(Form1->EdNota->Widget(), Qt::Key_Return);
     EXPECT_EQ(n, 0);
 
-    QTest::keyClick(Form1->Window(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(n, 1);
-    QTest::keyClick(Form1->Window(), Qt::Key_S, Qt::AltModifier);
+    PressAlt(Form1, Qt::Key_A);
+    EXPECT_EQ(n, 1);
+    PressAlt(Form1, Qt::Key_S);
     QTRY_VERIFY(!Form1->Window()->isVisible());
 }
 
 TEST_F(AlumnosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1, {
+    ExpectReadableByScreenReaders(Form1);
+    ExpectTabWalk({
         "EdNombre",
         "EdNota",
         "GrdAlumnos",
