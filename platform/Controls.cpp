@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "Accessibility.h"
 #include "Handlers.h"
 #include "QtBridge.h"
 
@@ -70,6 +71,8 @@ bool TControl::Focused() const { return widget_->hasFocus(); }
 // so that it stands out from the window's face.
 TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : TControl(new QLabel(parent), spec) {
     QLabel* label = Label();
+    // A label of fixed size shows a value (a result), not a caption.
+    if (!spec.style.autoSize) MarkAsValue(label);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetAutoSize(spec.style.autoSize);
@@ -86,8 +89,10 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : TControl(new QLabel(p
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
 void TLabel::SetCaption(const AnsiString& caption) {
+    const QString before = Label()->text();
     Label()->setText(ToQString(caption));
     if (autoSize_) Label()->resize(Label()->sizeHint());
+    if (IsValue(Label())) AnnounceValueChange(Label(), before);
 }
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;

@@ -14,6 +14,7 @@
 #include <map>
 #include <new>
 
+#include "Accessibility.h"
 #include "Conversions.h"
 #include "Dialogs.h"
 #include "Keyboard.h"
@@ -115,16 +116,19 @@ void TForm::ChainTabOrder() {
     if (!chain.empty()) chain.front()->setFocus(Qt::OtherFocusReason);
 }
 
-// A screen reader names an edit (or a fixed result label) by the caption of the
-// label that stands left of it on the same line, as a sighted user reads it.
+// The caption that stands left of an edit or a result label on the same line
+// tells a screen reader what it is, as a sighted user reads it: an edit takes
+// its name from it (and the caption is its label); a result label keeps what it
+// shows as its name, so its value is read ("" when empty), and the caption is
+// its description. (A labelled-by relation would make Qt read the caption as
+// the name of an empty result.)
 void TForm::NameEditsByTheirLabels() {
     std::vector<QLabel*> captions;
     std::vector<QWidget*> values;
     for (const auto& control : controls_) {
         QWidget* widget = control->Widget();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->textInteractionFlags() & Qt::TextSelectableByMouse || label->wordWrap() ||
-                label->autoFillBackground())
+            if (IsValue(label))
                 values.push_back(label);
             else
                 captions.push_back(label);
@@ -142,8 +146,13 @@ void TForm::NameEditsByTheirLabels() {
             if (!best || c.left() > best->geometry().left()) best = label;
         }
         if (!best) continue;
-        value->setAccessibleName(withoutAccelerator(best->text()));
-        if (qobject_cast<QLineEdit*>(value)) best->setBuddy(value);
+        const QString caption = withoutAccelerator(best->text());
+        if (qobject_cast<QLineEdit*>(value)) {
+            value->setAccessibleName(caption);
+            best->setBuddy(value);
+        } else {
+            value->setAccessibleDescription(caption);
+        }
     }
 }
 

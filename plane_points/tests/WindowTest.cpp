@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -176,6 +177,35 @@ TEST_F(PuntosWindow, AnEquationWiderThanItsLabelIsKeptWholeWithoutGrowingTheLabe
     EXPECT_EQ(Form1->lblEcuacion->Caption(), "Y = 1.33333337306976x +0");
 }
 
+// What a screen reader meets: each result is read as the value it shows, by
+// name and by text, and the caption beside it describes it. (That each change
+// is announced needs a live accessibility bridge: the screen-reader test on the
+// real bus checks it.)
+TEST_F(PuntosWindow, AScreenReaderReadsEachResultAsItsValueDescribedByItsCaption) {
+    calcular({"0", "1", "1", "3"});
+
+    const struct {
+        TLabel* result;
+        TLabel* caption;
+        const char* read;
+    } results[] = {{Form1->lblDistancia, Form1->Label5, "2.23606797749979"},
+                   {Form1->lblEcuacion, Form1->Label6, "Y = 2x +1"}};
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.caption->Caption().str());
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(r.result->Widget());
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(QAccessible::Name).toStdString(), r.read);
+        EXPECT_EQ(value->text(QAccessible::Description).toStdString(), r.caption->Caption().str());
+        QAccessibleTextInterface* text = value->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), r.read);
+    }
+
+    Click(Form1->btnLimpiar);
+    for (const auto& r : results)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(r.result->Widget())->text(QAccessible::Name), "");
+}
+
 TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
     calcular({"1", "1", "3", "5"});
     QClipboard* clipboard = QApplication::clipboard();
@@ -208,8 +238,6 @@ TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
 TEST_F(PuntosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
     EXPECT_EQ(Form1->Edx1->Widget()->accessibleName(), "x");
     EXPECT_EQ(Form1->Edy2->Widget()->accessibleName(), "y");
-    EXPECT_EQ(Form1->lblDistancia->Widget()->accessibleName(), "Distancia");
-    EXPECT_EQ(Form1->lblEcuacion->Widget()->accessibleName(), "Ecuación");
 
     enter({"0", "1", "1", "3"});
     QTest::keyClick(Form1->Edy2->Widget(), Qt::Key_Return);

@@ -191,9 +191,12 @@ void ExpectReadableByScreenReaders(TForm* form) {
         } else if (qobject_cast<QLineEdit*>(widget)) {
             role = QAccessible::EditableText;
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A label is read as what it shows, an empty result as nothing.
             role = QAccessible::StaticText;
-            if (!label->text().isEmpty()) {
-                EXPECT_EQ(name, label->text()) << what;
+            EXPECT_EQ(name, label->text()) << what;
+            if (label->text().isEmpty()) {
+                EXPECT_EQ(control->role(), role) << what;
+                continue;
             }
         } else if (qobject_cast<QGroupBox*>(widget)) {
             role = QAccessible::Grouping;
