@@ -17,6 +17,7 @@
 
 #include "Accessibility.h"
 #include "Handlers.h"
+#include "Look.h"
 #include "QtBridge.h"
 
 namespace {
@@ -77,12 +78,7 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : TControl(new QLabel(p
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetAutoSize(spec.style.autoSize);
     SetCaption(spec.caption);
-    if (spec.style.color == TColor::clHighlightText) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::HighlightedText));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
-    }
+    if (spec.style.color == TColor::clHighlightText) ShowAsResult(label);
     if (spec.style.selectable)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

@@ -174,6 +174,8 @@ void TApplication::Initialize() {
     static char* argv[] = {programName.data(), nullptr};
     qt_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Selected rows read at 4.5:1 whatever the desktop's palette.
+    QApplication::setPalette(WithReadableSelection(QApplication::palette()));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeypadDecimalSeparator(qt_.get());

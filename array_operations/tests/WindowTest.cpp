@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -387,6 +388,16 @@ TEST_F(ArregloWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
         "btnModificar",
         "Button3",
         "btnLimpiar",
+    });
+}
+
+TEST_F(ArregloWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
+    Application->DestroyForms();
+    ExpectTextsReadableInEveryPalette([] {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        fillWith({"7", "-2.5", "1e-20"});
+        return Form1;
     });
 }
 

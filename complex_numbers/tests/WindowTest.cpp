@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -135,6 +136,16 @@ TEST_F(ComplejosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) 
         "btnCalcular",
         "btnNuevo",
         "btnSalir",
+    });
+}
+
+TEST_F(ComplejosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
+    Application->DestroyForms();
+    ExpectTextsReadableInEveryPalette([] {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        calculate({"1", "2", "3", "4"});
+        return Form1;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Conversions.h"
+#include "Contrast.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -303,6 +304,17 @@ TEST_F(RegresionWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) 
         "btnLimpiar",
         "btnSalir",
         "EdEcuacion",
+    });
+}
+
+TEST_F(RegresionWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
+    Application->DestroyForms();
+    ExpectTextsReadableInEveryPalette([] {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        addAll({{"1", "3"}, {"2", "5"}});
+        calcular();
+        return Form1;
     });
 }
 

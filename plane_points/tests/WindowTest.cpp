@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -264,6 +265,16 @@ TEST_F(PuntosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
         "btnCalcular",
         "btnLimpiar",
         "btnSalir",
+    });
+}
+
+TEST_F(PuntosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
+    Application->DestroyForms();
+    ExpectTextsReadableInEveryPalette([] {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        calcular({"0", "1", "1", "3"});
+        return Form1;
     });
 }
 

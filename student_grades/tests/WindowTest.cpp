@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -196,6 +197,17 @@ TEST_F(AlumnosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
         "btnOrdenAlfabetico",
         "btnOrdenDeMerito",
         "btnSalir",
+    });
+}
+
+TEST_F(AlumnosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
+    Application->DestroyForms();
+    ExpectTextsReadableInEveryPalette([] {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        add("Ana", "8.5");
+        add("Luis", "7.1");
+        return Form1;
     });
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// Every text of a window measured on the window as drawn: the contrast of its
+// pixels against its own background, in the light, a dark and a high-contrast
+// palette.
+
+#include <QPalette>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+
+struct NamedPalette {
+    std::string name;
+    QPalette palette;
+};
+
+// Fusion's light palette, a dark one as GNOME's Adwaita dark gives it, and a
+// black high-contrast one.
+std::vector<NamedPalette> TestPalettes();
+
+struct TextContrast {
+    std::string where;  // the control, and the cell or item
+    double ratio;
+};
+
+// Each text the window shows now, with its contrast ratio.
+std::vector<TextContrast> MeasureTextContrast(TForm* form);
+
+// For each test palette: makes the window with `open` (which creates it, shows
+// it and fills it with data), measures every text, expects 4.5:1 or more, and
+// destroys the window. Prints the lowest ratio per palette.
+void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open);
