@@ -34,6 +34,16 @@ function(add_form_tests name)
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
+  # The window on small screens at high scale factors: 1366x768 at 1.5 and
+  # 1280x1024 at 2, as Qt's offscreen platform sets them up.
+  foreach(screen IN ITEMS "wxga;1.5" "sxga;2")
+    list(GET screen 0 size)
+    list(GET screen 1 scale)
+    add_test(NAME ${name}_on_${size}_at_${scale}
+      COMMAND ${name}_tests --gtest_filter=*OpensWhollyOnTheScreen*)
+    set_tests_properties(${name}_on_${size}_at_${scale} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/screens/${size}.json;QT_SCALE_FACTOR=${scale}")
+  endforeach()
   add_test(NAME ${name}_smoke
     COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})
   set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)

@@ -13,10 +13,13 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "Accessibility.h"
 #include "Handlers.h"
+#include "WholeText.h"
 #include "Look.h"
 #include "QtBridge.h"
 
@@ -70,10 +73,15 @@ bool TControl::Focused() const { return widget_->hasFocus(); }
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette
 // so that it stands out from the window's face.
-TLabel::TLabel(QWidget* parent, const ControlSpec& spec) : TControl(new QLabel(parent), spec) {
+TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
+    : TControl(spec.style.autoSize ? new QLabel(parent) : NewElidingLabel(parent), spec) {
     QLabel* label = Label();
-    // A label of fixed size shows a value (a result), not a caption.
-    if (!spec.style.autoSize) MarkAsValue(label);
+    // A label of fixed size shows a value (a result), not a caption: it is read
+    // as that value, and a value too long for it is cut with an ellipsis.
+    if (!spec.style.autoSize) {
+        MarkAsValue(label);
+        ShowWholeTextOnHover(label);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetAutoSize(spec.style.autoSize);
@@ -97,11 +105,17 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(parent), spec) {
+    ShowWholeTextOnHover(LineEdit());
     SetText(spec.caption);
 }
 QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
 AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
-void TEdit::SetText(const AnsiString& text) { LineEdit()->setText(ToQString(text)); }
+// A text the program writes (a result) shows its beginning: its sign and first
+// digits, which a reader needs, not its last digits.
+void TEdit::SetText(const AnsiString& text) {
+    LineEdit()->setText(ToQString(text));
+    LineEdit()->setCursorPosition(0);
+}
 void TEdit::Clear() { LineEdit()->clear(); }
 
 // No button is a default button: Enter in a field clicks nothing. A click runs
@@ -143,6 +157,8 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     table->verticalHeader()->setHighlightSections(false);
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
+    ShowWholeTextOnHover(table);
+    QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table, [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.
     colWidths_ = spec.style.colWidths;
     SetColCount(5);
@@ -192,8 +208,25 @@ void TStringGrid::SetColWidths(const std::vector<int>& widths) {
     auto width = [&](int col) {
         return col < static_cast<int>(colWidths_.size()) ? colWidths_[col] : DefaultColWidth;
     };
-    Table()->verticalHeader()->setFixedWidth(width(0));
     for (int c = 0; c < Table()->columnCount(); ++c) Table()->setColumnWidth(c, width(c + 1));
+    FitRowNumbers();
+}
+
+// The row-number column keeps its designed width where the grid has room for
+// it; where giving up some of it (down to what its numbers need) lets the data
+// columns and a vertical scroll bar fit, it does, so no scroll bar covers a
+// data column and nothing scrolls sideways. A grid whose data columns are
+// wider than itself scrolls anyway, and keeps the designed width.
+void TStringGrid::FitRowNumbers() {
+    QTableWidget* table = Table();
+    const int designed = colWidths_.empty() ? DefaultColWidth : colWidths_.front();
+    int data = 0;
+    for (int c = 0; c < table->columnCount(); ++c) data += table->columnWidth(c);
+    QScrollBar* bar = table->verticalScrollBar();
+    const int barWidth = bar->maximum() > 0 ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+    const int room = table->width() - 2 * table->frameWidth() - barWidth - data;
+    const int numbers = table->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    table->verticalHeader()->setFixedWidth(room >= numbers ? std::min(designed, room) : designed);
 }
 
 AnsiString TStringGrid::Cells(int col, int row) const {
@@ -223,10 +256,16 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
     } else {
         table->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(text)));
     }
+    // The row just written is in view, as after an add or a listing.
+    if (row > 0 && table->columnCount() > 0) table->scrollTo(table->model()->index(row - 1, 0));
 }
 
 void TStrings::Clear() { list_->clear(); }
-void TStrings::Add(const AnsiString& text) { list_->addItem(ToQString(text)); }
+// The line just added is in view.
+void TStrings::Add(const AnsiString& text) {
+    list_->addItem(ToQString(text));
+    list_->scrollToItem(list_->item(list_->count() - 1));
+}
 int TStrings::Count() const { return list_->count(); }
 AnsiString TStrings::Strings(int index) const {
     const QListWidgetItem* item = list_->item(index);
@@ -236,6 +275,8 @@ AnsiString TStrings::Strings(int index) const {
 TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
     : TControl(new QListWidget(parent), spec), items_(List()) {
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FitItemsToWidth(List());
+    ShowWholeTextOnHover(List());
     List()->installEventFilter(new CopyRowsFilter(List(), [this] {
         QStringList lines;
         for (int row : selectedRowNumbers(List())) lines << List()->item(row)->text();

@@ -128,6 +128,8 @@ public:
     QTableWidget* Table() const;
 
 private:
+    void FitRowNumbers();
+
     std::vector<int> colWidths_;
     AnsiString corner_;
 };

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
@@ -83,7 +84,10 @@ void TForm::PlaceWindow(const char* caption, Bounds bounds) {
     QWidget* window = window_.get();
     window->setWindowTitle(QString::fromUtf8(caption));
     ApplyFormLook(window);
-    window->move(bounds.left, bounds.top);
+    const QRect designed(bounds.left, bounds.top, bounds.width, bounds.height);
+    QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    window->move(screen ? PlaceOnScreen(designed, screen->availableGeometry()) : designed.topLeft());
     window->resize(bounds.width - 2 * FrameBorder, bounds.height - CaptionBarHeight - 2 * FrameBorder);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <cmath>
 
@@ -104,4 +105,12 @@ void ShowAsResult(QLabel* label) {
     label->setAutoFillBackground(true);
     ResultColours::apply(label);
     label->installEventFilter(new ResultColours(label));
+}
+
+QPoint PlaceOnScreen(const QRect& designed, const QRect& available) {
+    const auto fit = [](int start, int length, int first, int size) {
+        return std::max(first, std::min(start, first + size - length));
+    };
+    return {fit(designed.left(), designed.width(), available.left(), available.width()),
+            fit(designed.top(), designed.height(), available.top(), available.height())};
 }

@@ -7,6 +7,8 @@ class QFont;
 class QIcon;
 class QLabel;
 class QPalette;
+class QPoint;
+class QRect;
 class QWidget;
 
 QFont FormFont();
@@ -33,6 +35,11 @@ void ShowAsResult(QLabel* label);
 // successors' metrics, so captions fit the designed widths.
 constexpr const char* FormFontFamilies[] = {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"};
 constexpr int FormFontPixelSize = 11;
+
+// Where a window of the designed outer rectangle opens: there, when all of it
+// lies on the available area; else moved (never shrunk) onto it, its top-left
+// corner first, where the caption bar is.
+QPoint PlaceOnScreen(const QRect& designed, const QRect& available);
 
 // Outer size minus these gives the client area, as on the designed platform.
 constexpr int FrameBorder = 4;

@@ -401,4 +401,8 @@ TEST_F(ArregloWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCont
     });
 }
 
+TEST_F(ArregloWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
+    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
 }  // namespace

@@ -149,4 +149,8 @@ TEST_F(ComplejosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCo
     });
 }
 
+TEST_F(ComplejosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
+    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
 }  // namespace

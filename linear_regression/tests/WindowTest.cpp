@@ -318,4 +318,8 @@ TEST_F(RegresionWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCo
     });
 }
 
+TEST_F(RegresionWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
+    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
 }  // namespace

@@ -278,4 +278,8 @@ TEST_F(PuntosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContr
     });
 }
 
+TEST_F(PuntosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
+    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
 }  // namespace

@@ -12,9 +12,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QScreen>
 #include <QKeySequence>
 
 #include "Controls.h"
+#include "Look.h"
 
 std::ostream& operator<<(std::ostream& out, const ModalBox& box) {
     const char* kind = box.kind == ModalBox::Kind::Message ? "message"
@@ -140,6 +142,23 @@ void TypeInto(TEdit* edit, const std::string& text) {
 }
 
 QWidget* FocusedWidget() { return QApplication::focusWidget(); }
+
+void ExpectPlacedOnScreen(TForm* form, Bounds designed) {
+    QWidget* window = form->Window();
+    const QRect available = window->screen()->availableGeometry();
+    const QRect wanted(designed.left, designed.top, designed.width, designed.height);
+    const QRect outer(window->pos(), wanted.size());
+    EXPECT_EQ(window->size(), QSize(designed.width - 2 * FrameBorder, designed.height - CaptionBarHeight - 2 * FrameBorder))
+        << "the window keeps its designed size";
+    if (available.contains(wanted)) {
+        EXPECT_EQ(window->pos(), wanted.topLeft()) << "it fits where it was designed to open";
+    } else if (wanted.width() <= available.width() && wanted.height() <= available.height()) {
+        EXPECT_TRUE(available.contains(outer)) << "opened at " << outer.x() << "," << outer.y() << " on a screen of "
+                                               << available.width() << "x" << available.height();
+    } else {
+        EXPECT_EQ(outer.topLeft(), available.topLeft()) << "larger than the screen: its caption bar stays on it";
+    }
+}
 
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {
     std::vector<std::vector<std::string>> rows;

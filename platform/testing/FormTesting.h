@@ -63,6 +63,10 @@ protected:
     void TearDown() override { Application->DestroyForms(); }
 };
 
+// The window opened whole on the available area of its screen, unshrunk, and
+// at its designed place where all of it fits there.
+void ExpectPlacedOnScreen(TForm* form, Bounds designed);
+
 // A grid's rows below the header, each as the texts of all its cells.
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid);
 

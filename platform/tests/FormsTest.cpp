@@ -17,6 +17,7 @@
 #include "Dialogs.h"
 #include "FormTesting.h"
 #include "Forms.h"
+#include "Look.h"
 
 namespace {
 
@@ -304,6 +305,26 @@ TEST_F(FormLibrary, CtrlCCopiesTheSelectedRowsWithTabsBetweenCells) {
 TEST_F(FormLibrary, CloseEndsTheWindow) {
     Probe->Close();
     EXPECT_FALSE(Probe->Window()->isVisible());
+}
+
+TEST(WindowPlacement, AWindowOpensWhereDesignedWhenItFitsElseMovedWholeOntoTheScreen) {
+    const QRect screen(0, 0, 910, 512);  // 1366x768 at a scale factor of 1.5
+    const struct {
+        const char* what;
+        QRect available;
+        QRect designed;
+        QPoint opens;
+    } cases[] = {
+        {"fits", screen, {283, 147, 342, 300}, {283, 147}},
+        {"bottom beyond the screen", screen, {283, 147, 342, 454}, {283, 58}},
+        {"right side beyond the screen", screen, {700, 10, 442, 343}, {468, 10}},
+        {"both", screen, {800, 300, 442, 343}, {468, 169}},
+        {"taller than the screen", screen, {283, 147, 342, 600}, {283, 0}},
+        {"wider and taller", {0, 0, 300, 200}, {50, 50, 442, 343}, {0, 0}},
+        {"a panel above the screen's area", {0, 27, 910, 485}, {10, 0, 300, 200}, {10, 27}},
+        {"a second screen left of the first", {-1280, 0, 1280, 1024}, {-100, 100, 442, 343}, {-442, 100}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaceOnScreen(c.designed, c.available), c.opens) << c.what;
 }
 
 }  // namespace

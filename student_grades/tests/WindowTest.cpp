@@ -211,4 +211,8 @@ TEST_F(AlumnosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCont
     });
 }
 
+TEST_F(AlumnosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
+    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
 }  // namespace

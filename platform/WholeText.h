@@ -1,0 +1,25 @@
+#pragma once
+// A text that does not fit its control is never cut silently: it shows its
+// beginning and ends with an ellipsis, and the whole text is in its tooltip
+// (and in what Ctrl+C copies).
+
+class QAbstractItemView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// A label that draws a text wider than itself cut with an ellipsis.
+QLabel* NewElidingLabel(QWidget* parent);
+
+// The tooltip shows the whole text, only where it is cut.
+void ShowWholeTextOnHover(QLineEdit* edit);
+void ShowWholeTextOnHover(QLabel* label);
+void ShowWholeTextOnHover(QAbstractItemView* view);
+
+// A list's items are as wide as the list at most, so a long one is cut with an
+// ellipsis instead of being scrolled out of view.
+void FitItemsToWidth(QListWidget* list);
+
+// Whether the text is cut in the width given, in the widget's font.
+bool IsCut(const QWidget* widget, const class QString& text, int width);
