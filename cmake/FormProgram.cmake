@@ -4,6 +4,8 @@
 # number layer) become the library <name>_logic, its window units the library
 # <name>_window, and the executable <name> is the shell's entry point compiled
 # against that window. Tests link the two libraries, so nothing is built twice.
+# It installs with shell/desktop/<name>.desktop, shell/icons/<name>.svg (and
+# PNGs drawn from it) and shell/metainfo/<name>.metainfo.xml.in.
 function(add_form_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOW;LOGIC")
 
@@ -18,6 +20,27 @@ function(add_form_program name)
   target_link_libraries(${name} PRIVATE ${name}_window platform::entry)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   install(FILES ${SHELL_DESKTOP_DIR}/${name}.desktop DESTINATION share/applications)
+
+  # Its icon: the SVG as drawn, and the PNG sizes menus pick from.
+  set(icon ${SHELL_ICON_DIR}/${name}.svg)
+  set(pngs)
+  foreach(size IN LISTS SHELL_ICON_SIZES)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${name}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+      COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon}
+      DEPENDS ${icon} VERBATIM)
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+    list(APPEND pngs ${png})
+  endforeach()
+  add_custom_target(${name}_icons ALL DEPENDS ${pngs})
+  install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
+
+  # Its page in the software centres.
+  set(METAINFO_ID ${METAINFO_ID_PREFIX}.${name})
+  set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${METAINFO_ID}.metainfo.xml)
+  configure_file(${SHELL_METAINFO_DIR}/${name}.metainfo.xml.in ${metainfo} @ONLY)
+  install(FILES ${metainfo} DESTINATION share/metainfo)
 endfunction()
 
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
