@@ -46,10 +46,11 @@ endfunction()
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
 #
 # One GoogleTest executable per program, run by CTest in Qt's offscreen platform,
-# and the smoke test: the real executable on a virtual screen, closed by its
-# close box and by each further way given (keys:alt+s, or a sequence such as
+# and the smoke test: the real executable on Xvfb, closed by its close box and
+# by each further way given (keys:alt+s, or a sequence such as
 # "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
-# box), each time with exit code 0.
+# box), also with a broken icon theme and with XDG_DATA_DIRS empty; then under
+# a headless Weston; each time with exit code 0 (shell/tests/smoke.py).
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
@@ -58,6 +59,7 @@ function(add_form_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}_smoke
-    COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})
-  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)
+    COMMAND python3 ${SHELL_SMOKE_TEST} ${SHELL_SMOKE_PLUGINS} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box
+            ${arg_CLOSE})
+  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 180)
 endfunction()
