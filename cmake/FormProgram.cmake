@@ -55,7 +55,9 @@ function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing)
+  # The soak tests (*.Soak*) are left to scripts/soak.
   gtest_discover_tests(${name}_tests
+    TEST_FILTER "-*.Soak*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}_smoke

@@ -16,17 +16,32 @@ void checkCountAndList(const RandomAction&) {
     for (int i = 0; i < n; ++i) ASSERT_EQ(items->Strings(i), FloatToStr(datos[i])) << "element " << i;
 }
 
-TEST(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
-    std::fill(std::begin(datos), std::end(datos), 0.0f);
-    n = 0;
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
+// The window, shown over an empty array; its edit and its buttons.
+class ArregloRandomUse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(datos), std::end(datos), 0.0f);
+        n = 0;
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    std::vector<TEdit*> edits() const { return {Form1->edN}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
+                Form1->Button3, Form1->btnLimpiar};
+    }
     RandomUser user;
-    user.Run(Form1, {Form1->edN},
-             {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
-              Form1->Button3, Form1->btnLimpiar},
-             10000, checkCountAndList);
-    Application->DestroyForms();
+};
+
+TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
+    user.Run(Form1, edits(), buttons(), 10000, checkCountAndList);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(ArregloRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkCountAndList);
 }
 
 }  // namespace

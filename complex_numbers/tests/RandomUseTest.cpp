@@ -50,14 +50,28 @@ void checkResults(const RandomAction& action) {
     before = now;
 }
 
-TEST(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
-    before = shownResults();
+// The window, shown; its edits, and its buttons with Calcular twice as likely.
+class ComplejosRandomUse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        before = shownResults();
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    std::vector<TEdit*> edits() const { return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2}; }
+    std::vector<TButton*> buttons() const { return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo}; }
     RandomUser user;
-    user.Run(Form1, {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2},
-             {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo}, 10000, checkResults);
-    Application->DestroyForms();
+};
+
+TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
+    user.Run(Form1, edits(), buttons(), 10000, checkResults);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(ComplejosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkResults);
 }
 
 }  // namespace

@@ -35,15 +35,30 @@ void checkTableGridAndEquation(const RandomAction& action) {
     equationBefore = equation;
 }
 
-TEST(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
-    Application->CreateForm(&Form1);
-    ShowAndActivate(Form1);
-    equationBefore = Form1->EdEcuacion->Text();
+// The window, shown; its edits, and its buttons with Agregar three times as likely.
+class RegresionRandomUse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(&Form1);
+        ShowAndActivate(Form1);
+        equationBefore = Form1->EdEcuacion->Text();
+    }
+    void TearDown() override { Application->DestroyForms(); }
+
+    std::vector<TEdit*> edits() const { return {Form1->Edx, Form1->Edy}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar};
+    }
     RandomUser user;
-    user.Run(Form1, {Form1->Edx, Form1->Edy},
-             {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar}, 10000,
-             checkTableGridAndEquation);
-    Application->DestroyForms();
+};
+
+TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
+    user.Run(Form1, edits(), buttons(), 10000, checkTableGridAndEquation);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(RegresionRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkTableGridAndEquation);
 }
 
 }  // namespace
