@@ -29,8 +29,8 @@ protected:
 
     std::vector<TEdit*> edits() const { return {Form1->edN}; }
     std::vector<TButton*> buttons() const {
-        return {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
-                Form1->Button3, Form1->btnLimpiar};
+        return {Form1->btnIngresar,  Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar,
+                Form1->btnModificar, Form1->Button3,   Form1->btnLimpiar};
     }
     RandomUser user;
 };

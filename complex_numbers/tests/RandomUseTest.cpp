@@ -60,8 +60,12 @@ protected:
     }
     void TearDown() override { Application->DestroyForms(); }
 
-    std::vector<TEdit*> edits() const { return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2}; }
-    std::vector<TButton*> buttons() const { return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo}; }
+    std::vector<TEdit*> edits() const {
+        return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
+    }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo};
+    }
     RandomUser user;
 };
 

@@ -47,7 +47,8 @@ protected:
 
     std::vector<TEdit*> edits() const { return {Form1->Edx, Form1->Edy}; }
     std::vector<TButton*> buttons() const {
-        return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar};
+        return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular,
+                Form1->btnLimpiar};
     }
     RandomUser user;
 };

@@ -64,7 +64,9 @@ protected:
     void TearDown() override { Application->DestroyForms(); }
 
     std::vector<TEdit*> edits() const { return {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2}; }
-    std::vector<TButton*> buttons() const { return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar};
+    }
     RandomUser user;
 };
 

@@ -125,11 +125,13 @@ void RandomUser::Soak(TForm* form, const std::vector<TEdit*>& edits, const std::
     const double residentAll = residentMiB();
     if (::testing::Test::HasFailure()) return;
 
-    std::printf("soak: %s: resident %.2f MiB after %d actions, %.2f MiB after %d; first %d %.3f s "
-                "(wall %.3f s), last %d %.3f s (wall %.3f s)\n",
-                form->Caption().c_str(), residentFirst, span, residentAll, total, span, first.processor, first.wall,
-                span, last.processor, last.wall);
+    std::printf(
+        "soak: %s: resident %.2f MiB after %d actions, %.2f MiB after %d; first %d %.3f s "
+        "(wall %.3f s), last %d %.3f s (wall %.3f s)\n",
+        form->Caption().c_str(), residentFirst, span, residentAll, total, span, first.processor, first.wall,
+        span, last.processor, last.wall);
     std::fflush(stdout);
     EXPECT_LE(residentAll - residentFirst, 2.0) << "resident memory grew by more than 2 MiB";
-    EXPECT_LE(last.processor, 1.2 * first.processor) << "the last 1,000 actions took more than 1.2 times the first";
+    EXPECT_LE(last.processor, 1.2 * first.processor)
+        << "the last 1,000 actions took more than 1.2 times the first";
 }
