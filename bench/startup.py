@@ -17,9 +17,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell", "tests"))
-from smoke import press_close_box, start_xvfb  # noqa: E402
+from displays import start_xvfb  # noqa: E402
+from smoke import press_close_box  # noqa: E402
 
-PROGRAMS = ["student_grades", "array_operations", "linear_regression", "complex_numbers", "plane_points"]
+with open(os.path.join(os.path.dirname(__file__), "..", "programs.txt"), encoding="utf-8") as listing:
+    PROGRAMS = [line.strip() for line in listing if line.strip() and not line.lstrip().startswith("#")]
 CREATE_NOTIFY, MAP_NOTIFY = 16, 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 DAMAGE_REPORT_NON_EMPTY = 3

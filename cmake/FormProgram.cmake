@@ -4,6 +4,8 @@
 # number layer) become the library <name>_logic, its window units the library
 # <name>_window, and the executable <name> is the shell's entry point compiled
 # against that window. Tests link the two libraries, so nothing is built twice.
+# It installs with shell/desktop/<name>.desktop, shell/icons/<name>.svg (and
+# PNGs drawn from it) and shell/metainfo/<name>.metainfo.xml.in.
 function(add_form_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOW;LOGIC")
 
@@ -19,6 +21,27 @@ function(add_form_program name)
   target_link_libraries(${name} PRIVATE ${name}_window platform::entry shell::resources)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   install(FILES ${SHELL_DESKTOP_DIR}/${name}.desktop DESTINATION share/applications)
+
+  # Its icon: the SVG as drawn, and the PNG sizes menus pick from.
+  set(icon ${SHELL_ICON_DIR}/${name}.svg)
+  set(pngs)
+  foreach(size IN LISTS SHELL_ICON_SIZES)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${name}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+      COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon}
+      DEPENDS ${icon} VERBATIM)
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+    list(APPEND pngs ${png})
+  endforeach()
+  add_custom_target(${name}_icons ALL DEPENDS ${pngs})
+  install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
+
+  # Its page in the software centres.
+  set(METAINFO_ID ${METAINFO_ID_PREFIX}.${name})
+  set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${METAINFO_ID}.metainfo.xml)
+  configure_file(${SHELL_METAINFO_DIR}/${name}.metainfo.xml.in ${metainfo} @ONLY)
+  install(FILES ${metainfo} DESTINATION share/metainfo)
 endfunction()
 
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
@@ -28,12 +51,14 @@ endfunction()
 # and the smoke test: the real executable on a virtual screen, closed by its
 # close box and by each further way given (keys:alt+s, or a sequence such as
 # "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
-# box), each time with exit code 0.
+# box), also with a broken icon theme and with XDG_DATA_DIRS empty; then under
+# a headless Weston; each time with exit code 0 (shell/tests/smoke.py).
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
+  # The soak tests (*.Soak*) are left to scripts/soak.
+  gtest_discover_tests(${name}_tests TEST_FILTER "-*.Soak*" DISCOVERY_TIMEOUT 60)
   # The window on small screens at high scale factors: 1366x768 at 1.5 and
   # 1280x1024 at 2, as Qt's offscreen platform sets them up.
   foreach(screen IN ITEMS "wxga;1.5" "sxga;2")
@@ -45,6 +70,7 @@ function(add_form_tests name)
       "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/screens/${size}.json;QT_SCALE_FACTOR=${scale}")
   endforeach()
   add_test(NAME ${name}_smoke
-    COMMAND python3 ${SHELL_SMOKE_TEST} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box ${arg_CLOSE})
-  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)
+    COMMAND python3 ${SHELL_SMOKE_TEST} ${SHELL_SMOKE_PLUGINS} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box
+            ${arg_CLOSE})
+  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 180)
 endfunction()

@@ -36,10 +36,17 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // strtold under the "C" locale, whatever locale Qt has set for the process.
-long double parseCanonical(const std::string& canonical, bool& outOfRange) {
+// The one POSIX-only call in the platform (newlocale and strtold_l: glibc, the
+// BSDs, macOS). Windows needs _create_locale(LC_ALL, "C") and _strtold_l here,
+// or std::from_chars where its long double overload is exact.
+long double strtoldC(const char* text) {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(text, nullptr, cLocale);
+}
+
+long double parseCanonical(const std::string& canonical, bool& outOfRange) {
     errno = 0;
-    const long double value = strtold_l(canonical.c_str(), nullptr, cLocale);
+    const long double value = strtoldC(canonical.c_str());
     outOfRange = std::isinf(value);
     return value;
 }

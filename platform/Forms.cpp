@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,7 +12,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <new>
 
@@ -26,11 +26,10 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The program file's name, which titles every box.
+// The program file's name, which titles every box; the application must exist.
 AnsiString programFileName() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? AnsiString("programa") : AnsiString(path.stem().string());
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? AnsiString("programa") : FromQString(name);
 }
 
 QString withoutAccelerator(QString caption) {
@@ -171,12 +170,17 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     if (qt_) return;
-    title_ = programFileName();
-    // Qt gets a fixed argument list: no program reads its command line.
-    static std::string programName = title_.str();
+    // Qt gets a fixed argument list: no program reads its command line. Qt
+    // finds the program file itself, so the name is set once it exists.
+    static char programName[] = "programa";
     static int argc = 1;
-    static char* argv[] = {programName.data(), nullptr};
+    static char* argv[] = {programName, nullptr};
     qt_ = std::make_unique<QApplication>(argc, argv);
+    title_ = programFileName();
+    QCoreApplication::setApplicationName(ToQString(title_));
+    // The program file and its desktop entry share a name; a Wayland compositor
+    // ties the window to the entry, and so to its icon, through it.
+    QGuiApplication::setDesktopFileName(ToQString(title_));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Selected rows read at 4.5:1 whatever the desktop's palette.
     QApplication::setPalette(WithReadableSelection(QApplication::palette()));

@@ -16,6 +16,7 @@ void checkCountAndList(const RandomAction&) {
     for (int i = 0; i < n; ++i) ASSERT_EQ(items->Strings(i), FloatToStr(datos[i])) << "element " << i;
 }
 
+// The window, shown over an empty array; its edit and its buttons.
 class ArregloRandomUse : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
@@ -23,14 +24,22 @@ protected:
         n = 0;
         FormTest::SetUp();
     }
+
+    std::vector<TEdit*> edits() const { return {Form1->edN}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnIngresar,  Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar,
+                Form1->btnModificar, Form1->Button3,   Form1->btnLimpiar};
+    }
+    RandomUser user;
 };
 
 TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
-    RandomUser user;
-    user.Run(Form1, {Form1->edN},
-             {Form1->btnIngresar, Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar, Form1->btnModificar,
-              Form1->Button3, Form1->btnLimpiar},
-             10000, checkCountAndList);
+    user.Run(Form1, edits(), buttons(), 10000, checkCountAndList);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(ArregloRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkCountAndList);
 }
 
 }  // namespace

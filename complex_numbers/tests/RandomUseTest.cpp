@@ -50,13 +50,30 @@ void checkResults(const RandomAction& action) {
     before = now;
 }
 
-using ComplejosRandomUse = FormTest<TForm1, &Form1>;
+// The window, shown; its edits, and its buttons with Calcular twice as likely.
+class ComplejosRandomUse : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        before = shownResults();
+    }
+
+    std::vector<TEdit*> edits() const {
+        return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
+    }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo};
+    }
+    RandomUser user;
+};
 
 TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
-    before = shownResults();
-    RandomUser user;
-    user.Run(Form1, {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2},
-             {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo}, 10000, checkResults);
+    user.Run(Form1, edits(), buttons(), 10000, checkResults);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(ComplejosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkResults);
 }
 
 }  // namespace

@@ -35,14 +35,29 @@ void checkTableGridAndEquation(const RandomAction& action) {
     equationBefore = equation;
 }
 
-using RegresionRandomUse = FormTest<TForm1, &Form1>;
+// The window, shown; its edits, and its buttons with Agregar three times as likely.
+class RegresionRandomUse : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        equationBefore = Form1->EdEcuacion->Text();
+    }
+
+    std::vector<TEdit*> edits() const { return {Form1->Edx, Form1->Edy}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular,
+                Form1->btnLimpiar};
+    }
+    RandomUser user;
+};
 
 TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
-    equationBefore = Form1->EdEcuacion->Text();
-    RandomUser user;
-    user.Run(Form1, {Form1->Edx, Form1->Edy},
-             {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar}, 10000,
-             checkTableGridAndEquation);
+    user.Run(Form1, edits(), buttons(), 10000, checkTableGridAndEquation);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(RegresionRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkTableGridAndEquation);
 }
 
 }  // namespace

@@ -53,13 +53,28 @@ void checkLabels(const RandomAction& action) {
     before = now;
 }
 
-using PuntosRandomUse = FormTest<TForm1, &Form1>;
+// The window, shown; its edits, and its buttons with Calcular twice as likely.
+class PuntosRandomUse : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        before = shown();
+    }
+
+    std::vector<TEdit*> edits() const { return {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar};
+    }
+    RandomUser user;
+};
 
 TEST_F(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPoints) {
-    before = shown();
-    RandomUser user;
-    user.Run(Form1, {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2},
-             {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar}, 10000, checkLabels);
+    user.Run(Form1, edits(), buttons(), 10000, checkLabels);
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(PuntosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkLabels);
 }
 
 }  // namespace

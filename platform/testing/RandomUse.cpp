@@ -1,7 +1,12 @@
 #include "RandomUse.h"
 
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +21,24 @@ const char* const fixedTexts[] = {"",     " ",       "   ",    "0",     "-0",   
                                   "abc",  "Ana",     "ñandú",  "Ángel", "8.5x",     ".",      "e5",
                                   "1e",   "16777217", "99999999999999999999", "2147483648", "-2147483649",
                                   "1.00000001", " 7 ", "+4", "--1", "1,5e3", "<b>x</b>"};
+
+// The process's resident memory in MiB. Linux's /proc: the standard library
+// and Qt give no portable way to read it.
+double residentMiB() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Processor time, not the clock on the wall: boxes are answered by a timer
+// that waits, and a shared machine's neighbours would be timed too.
+double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -63,7 +86,7 @@ Reply RandomUser::RandomReply(const ModalBox& box) {
 void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
                      int actions, const std::function<void(const RandomAction&)>& check) {
     for (int action = 1; action <= actions; ++action) {
-        SCOPED_TRACE("RANDOM_USE_SEED=" + std::to_string(seed_) + ", action " + std::to_string(action));
+        SCOPED_TRACE("RANDOM_USE_SEED=" + std::to_string(seed_) + ", action " + std::to_string(++done_));
         RandomAction done;
         if (!edits.empty() && below(2) == 0) {
             done.typedInto = edits[below(static_cast<int>(edits.size()))];
@@ -80,4 +103,35 @@ void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::v
         check(done);
         if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
     }
+}
+
+void RandomUser::Soak(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
+                      const std::function<void(const RandomAction&)>& check) {
+    constexpr int total = 100000, span = 1000;
+    struct Span {
+        double processor, wall;
+    };
+    auto timed = [&](int actions) {
+        const double processor = processorSeconds(), wall = wallSeconds();
+        Run(form, edits, buttons, actions, check);
+        return Span{processorSeconds() - processor, wallSeconds() - wall};
+    };
+    const Span first = timed(span);
+    const double residentFirst = residentMiB();
+    if (::testing::Test::HasFailure()) return;
+    Run(form, edits, buttons, total - 2 * span, check);
+    if (::testing::Test::HasFailure()) return;
+    const Span last = timed(span);
+    const double residentAll = residentMiB();
+    if (::testing::Test::HasFailure()) return;
+
+    std::printf(
+        "soak: %s: resident %.2f MiB after %d actions, %.2f MiB after %d; first %d %.3f s "
+        "(wall %.3f s), last %d %.3f s (wall %.3f s)\n",
+        form->Caption().c_str(), residentFirst, span, residentAll, total, span, first.processor, first.wall,
+        span, last.processor, last.wall);
+    std::fflush(stdout);
+    EXPECT_LE(residentAll - residentFirst, 2.0) << "resident memory grew by more than 2 MiB";
+    EXPECT_LE(last.processor, 1.2 * first.processor)
+        << "the last 1,000 actions took more than 1.2 times the first";
 }

@@ -37,9 +37,17 @@ public:
     void Run(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons, int actions,
              const std::function<void(const RandomAction&)>& check);
 
+    // A long day's use: 100,000 actions as Run does them. Resident memory after
+    // them stays within 2 MiB of what it was after the first 1,000, and the last
+    // 1,000 take at most 1.2 times the processor time of the first 1,000. Prints
+    // the figures, one "soak:" line.
+    void Soak(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
+              const std::function<void(const RandomAction&)>& check);
+
 private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
 
     std::uint64_t seed_;
+    int done_ = 0;  // actions run so far, for the failure messages
     std::mt19937_64 engine_;
 };

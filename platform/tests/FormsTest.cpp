@@ -212,6 +212,13 @@ TEST_F(FormLibrary, ShowMessageIsTitledWithTheProgramFileName) {
     EXPECT_EQ(boxes[0].title, "platform_forms_tests");
 }
 
+// A Wayland compositor finds the window's desktop entry, and so its icon, by
+// this name; the program file and its entry are named alike.
+TEST_F(FormLibrary, TheDesktopFileIsNamedAfterTheProgramFile) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "platform_forms_tests");
+    EXPECT_EQ(QCoreApplication::applicationName(), "platform_forms_tests");
+}
+
 TEST_F(FormLibrary, GridKeepsRowAndColumnZeroAsFixedHeaders) {
     TStringGrid* grid = Probe->Grid;
     EXPECT_EQ(grid->ColCount(), 5);  // the platform's default

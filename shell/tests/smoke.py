@@ -1,23 +1,35 @@
 #!/usr/bin/env python3
-"""Starts a real program under Xvfb, waits for its window, closes it and
-checks that the process ends with exit code 0.
+"""Starts a real program, waits for its window, closes it and checks that the
+process ends with exit code 0: on Xvfb, and under a headless Wayland
+compositor.
 
-    smoke.py PROGRAM CAPTION WAY [WAY ...]
+    smoke.py QT_PLUGIN_DIR PROGRAM CAPTION WAY [WAY ...]
 
-Each way of closing runs in a fresh process. A way is a sequence of steps
-separated by ",": "close-box" sends the window the WM_DELETE_WINDOW message
-that a window manager sends when its close box is pressed; "keys:KEYS" types
-keys (xdotool's key names, blank-separated) into whatever has the focus, a
-box the program opened included; "box" checks that a box of the program is
-showing. So "keys:alt+c,box,keys:Return,close-box" makes an error box, sees
-it, closes it, then closes the window.
+On Xvfb each way of closing runs in a fresh process. A way is a sequence of
+steps separated by ",": "close-box" sends the window the WM_DELETE_WINDOW
+message that a window manager sends when its close box is pressed;
+"keys:KEYS" types keys (xdotool's key names, blank-separated) into whatever
+has the focus, a box the program opened included; "box" checks that a box of
+the program is showing. So "keys:alt+c,box,keys:Return,close-box" makes an
+error box, sees it, closes it, then closes the window. Every way runs again
+with a broken icon theme, and the close box with XDG_DATA_DIRS empty.
+
+Under Weston, which draws no decorations and lets no outside program close a
+window, the smoke-close plugin in QT_PLUGIN_DIR closes it as the compositor's
+close request would, once it is shown; the Wayland protocol log must show the
+window's title, its app id (the desktop entry's name) and a frame.
 """
 import ctypes
 import ctypes.util
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
+
+from displays import Weston, start_xvfb
 
 TIMEOUT = 20
 
@@ -55,22 +67,6 @@ def press_close_box(display, window):
     x11.XCloseDisplay(dpy)
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise RuntimeError("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
-
-
 def find_window(display, pid):
     env = dict(os.environ, DISPLAY=display)
     deadline = time.monotonic() + TIMEOUT
@@ -83,8 +79,8 @@ def find_window(display, pid):
     raise RuntimeError("no window appeared")
 
 
-def run_once(program, caption, way, display):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+def run_once(program, caption, way, display, env):
+    env = dict(env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
     try:
         window = find_window(display, process.pid)
@@ -120,18 +116,96 @@ def run_once(program, caption, way, display):
             process.wait()
 
 
+def broken_icon_theme(folder, program):
+    """A data folder whose hicolor theme has a broken index and broken pictures
+    under the names the program and its boxes may look up."""
+    theme = os.path.join(folder, "icons", "hicolor")
+    for sub in ("48x48/apps", "48x48/status", "scalable/apps"):
+        os.makedirs(os.path.join(theme, sub))
+    with open(os.path.join(theme, "index.theme"), "w") as index:
+        index.write("[Icon Theme\nDirectories=48x48/apps,\x00\nInherits=hicolor\n")
+    for name in (f"48x48/apps/{program}.png", "48x48/status/dialog-error.png",
+                 "48x48/status/dialog-information.png"):
+        with open(os.path.join(theme, name), "wb") as picture:
+            picture.write(b"\x89PNG\r\n\x1a\nnot a picture")
+    with open(os.path.join(theme, f"scalable/apps/{program}.svg"), "w") as picture:
+        picture.write("<svg")
+    return folder
+
+
+def run_on_wayland(program, caption, plugins, weston, env):
+    """Under Weston: shown, closed by a close request, exit code 0."""
+    env = dict(weston.env(env), QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="smokeclose",
+               WAYLAND_DEBUG="client")
+    if "ASAN_OPTIONS" in env:
+        # Mesa's EGL driver is unloaded before the leak check; only the full
+        # unwinder reaches the frames that name it for the suppressions.
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+    with tempfile.TemporaryFile("w+", errors="replace") as log:
+        process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        try:
+            code = process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            return "did not close"
+        log.seek(0)
+        text = log.read()
+    if f'smokeclose: shown "{caption}"' not in text:
+        return "its window was never shown: " + text[-500:]
+    # The toplevel's surface, title and app id, and a buffer committed to it.
+    toplevel = re.search(r"get_xdg_surface\(new id xdg_surface@\d+, (wl_surface@\d+)\)", text)
+    if not toplevel:
+        return "no toplevel surface in the protocol log"
+    surface = toplevel.group(1)
+    name = os.path.basename(program)
+    if not re.search(r'xdg_toplevel@\d+\.set_app_id\("' + re.escape(name) + r'"\)', text):
+        return f"the window's app id is not {name!r}: " + "; ".join(re.findall(r"set_app_id\([^)]*\)", text))
+    if not re.search(r'xdg_toplevel@\d+\.set_title\("' + re.escape(caption) + r'"\)', text):
+        return f"the window's title is not {caption!r}"
+    if not re.search(re.escape(surface) + r"\.attach\(wl_buffer@\d+.*?" + re.escape(surface) + r"\.commit\(\)", text,
+                     re.S):
+        return "no frame reached the compositor"
+    return None if code == 0 else f"exit code {code}"
+
+
 def main():
-    program, caption, *ways = sys.argv[1:]
-    server, display = start_xvfb()
+    plugins, program, caption, *ways = sys.argv[1:]
+    ways = ways or ["close-box"]
+    scratch = tempfile.mkdtemp(prefix="smoke-")
+    empty = os.path.join(scratch, "empty")
+    os.mkdir(empty)
+    broken = broken_icon_theme(os.path.join(scratch, "broken"), os.path.basename(program))
+    plain = dict(os.environ)
+    no_data_dirs = dict(os.environ, XDG_DATA_DIRS="", XDG_DATA_HOME=empty)
+    broken_theme = dict(os.environ, XDG_DATA_DIRS=broken, XDG_DATA_HOME=broken)
+    runs = [(f"closed by {way}", way, plain) for way in ways]
+    runs += [(f"with a broken icon theme, closed by {way}", way, broken_theme) for way in ways]
+    runs += [("with XDG_DATA_DIRS empty, closed by close-box", "close-box", no_data_dirs)]
     failures = 0
+
+    def report(what, problem):
+        nonlocal failures
+        print(f"{os.path.basename(program)} {what}: {'ok' if problem is None else problem}", flush=True)
+        failures += problem is not None
+
     try:
-        for way in ways or ["close-box"]:
-            problem = run_once(program, caption, way, display)
-            print(f"{os.path.basename(program)} closed by {way}: {'ok' if problem is None else problem}")
-            failures += problem is not None
+        server, display = start_xvfb()
+        try:
+            for what, way, env in runs:
+                report(f"on Xvfb {what}", run_once(program, caption, way, display, env))
+        finally:
+            server.terminate()
+            server.wait()
+        weston = Weston()
+        try:
+            for what, env in (("", plain), (" with XDG_DATA_DIRS empty", no_data_dirs)):
+                report(f"under Weston{what}, closed by the compositor",
+                       run_on_wayland(program, caption, plugins, weston, env))
+        finally:
+            weston.stop()
     finally:
-        server.terminate()
-        server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
     return 1 if failures else 0
 
 

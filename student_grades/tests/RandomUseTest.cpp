@@ -22,14 +22,25 @@ void checkTableAndGrid(const RandomAction&) {
     for (int c = 0; c < 3; ++c) ASSERT_EQ(grid->Cells(c, n + 1), "");
 }
 
-using AlumnosRandomUse = FormTest<TForm1, &Form1>;
+// The window, shown; its edits, and its buttons with Agregar twice as likely.
+class AlumnosRandomUse : public FormTest<TForm1, &Form1> {
+protected:
+
+    std::vector<TEdit*> edits() const { return {Form1->EdNombre, Form1->EdNota}; }
+    std::vector<TButton*> buttons() const {
+        return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnOrdenAlfabetico, Form1->btnOrdenDeMerito};
+    }
+    RandomUser user;
+};
 
 TEST_F(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
-    RandomUser user;
-    user.Run(Form1, {Form1->EdNombre, Form1->EdNota},
-             {Form1->btnAgregar, Form1->btnAgregar, Form1->btnOrdenAlfabetico, Form1->btnOrdenDeMerito}, 10000,
-             checkTableAndGrid);
+    user.Run(Form1, edits(), buttons(), 10000, checkTableAndGrid);
     EXPECT_GT(n, 0) << "the random user never added a student";
+}
+
+// Outside the normal run (scripts/soak).
+TEST_F(AlumnosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
+    user.Soak(Form1, edits(), buttons(), checkTableAndGrid);
 }
 
 }  // namespace
