@@ -57,8 +57,10 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    // Shift+F10 opens the context menu as the Menu key does (Qt maps only the latter).
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    // The Menu key and Shift+F10 open the context menu; Qt maps the Menu key
+    // only on some platforms, and Shift+F10 on none.
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         showContextMenu(view_->geometry().center());
         return;
     }
@@ -78,8 +80,10 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
 ChartWindow* FindChart(QWidget* owner) {
     if (!owner) return nullptr;
     // A closed window lingers until its deferred deletion; it no longer counts.
-    for (ChartWindow* window : owner->findChildren<ChartWindow*>(Qt::FindDirectChildrenOnly))
-        if (!window->closed()) return window;
+    // dynamic_cast: the chart classes carry no meta-object of their own, so
+    // qobject_cast would take any widget for a ChartWindow.
+    for (QObject* child : owner->children())
+        if (auto* window = dynamic_cast<ChartWindow*>(child); window && !window->closed()) return window;
     return nullptr;
 }
 
