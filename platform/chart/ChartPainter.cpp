@@ -65,7 +65,7 @@ double clampedPixel(long double value) {
 // A 1-pixel line along an axis, put on a whole device pixel so it is sharp at
 // any scale factor: on a pixel's middle when it is an odd number of pixels wide.
 double snapped(double at, qreal scale) {
-    const bool odd = static_cast<int>(std::lround(scale)) % 2 == 1 || scale < 1.5;
+    const bool odd = std::max(1L, std::lround(scale)) % 2 == 1;
     return odd ? (std::floor(at * scale) + 0.5) / scale : std::round(at * scale) / scale;
 }
 
