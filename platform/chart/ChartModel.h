@@ -1,0 +1,50 @@
+#pragma once
+// What a chart shows, as plain data: the programs' builders (ChartModels.h)
+// fill it from their own numbers, the painter (ChartPainter.h) draws it.
+//
+// A model with bars is a bar chart (one bar per entry, in order, on a y axis
+// that holds 0); otherwise it is a plane with points, segments and a line.
+
+#include <optional>
+#include <vector>
+
+#include "AnsiString.h"
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    AnsiString label;  // drawn beside the point when not empty
+    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+struct ChartBar {
+    AnsiString label;  // drawn under the bar
+    double height = 0;
+    friend bool operator==(const ChartBar&, const ChartBar&) = default;
+};
+
+struct ChartSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool arrow = false;  // an arrowhead at (x2, y2)
+    AnsiString label;    // drawn at the middle when not empty
+    friend bool operator==(const ChartSegment&, const ChartSegment&) = default;
+};
+
+// y = m x + b, drawn across the whole view.
+struct ChartLine {
+    double m = 0;
+    double b = 0;
+    AnsiString label;  // the equation, drawn as the line's legend
+    friend bool operator==(const ChartLine&, const ChartLine&) = default;
+};
+
+struct ChartModel {
+    AnsiString title;        // drawn above the plot; the view's accessible name
+    AnsiString description;  // what the chart shows, in words, for a screen reader
+    std::vector<ChartPoint> points;
+    std::vector<ChartBar> bars;
+    std::vector<ChartSegment> segments;
+    std::optional<ChartLine> line;
+    bool equalScale = false;  // the same length for a unit on both axes
+    friend bool operator==(const ChartModel&, const ChartModel&) = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The chart as a widget: paints its model with the widget's palette and font.
+
+#include <QWidget>
+
+#include "ChartModel.h"
+
+class ChartView : public QWidget {
+public:
+    explicit ChartView(QWidget* parent = nullptr);
+
+    const ChartModel& model() const { return model_; }
+    // Replaces what is shown and repaints; the title and description become
+    // the accessible name and description.
+    void setModel(ChartModel model);
+
+    QSize sizeHint() const override { return {480, 360}; }
+    QSize minimumSizeHint() const override { return {240, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartModel model_;
+};

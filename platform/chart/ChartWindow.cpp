@@ -1,0 +1,98 @@
+#include "ChartWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "ChartView.h"
+
+ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
+    : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
+    setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setFocus();
+    // It goes when its owner closes; a minimised owner (a spontaneous hide) keeps it.
+    if (owner) owner->installEventFilter(this);
+}
+
+const ChartModel& ChartWindow::model() const { return view_->model(); }
+
+void ChartWindow::setModel(ChartModel model) {
+    setAccessibleDescription(QString::fromStdString(model.description.str()));
+    view_->setModel(std::move(model));
+}
+
+QImage ChartWindow::image() const { return view_->grab().toImage(); }
+
+void ChartWindow::copyImage() const { QApplication::clipboard()->setImage(image()); }
+
+void ChartWindow::showContextMenu(const QPoint& at) {
+    if (!menu_) {
+        menu_ = new QMenu(this);
+        QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
+        connect(copy, &QAction::triggered, this, &ChartWindow::copyImage);
+    }
+    menu_->popup(mapToGlobal(at));
+}
+
+void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the position is the focus widget's middle.
+    showContextMenu(mapFromGlobal(event->globalPos()));
+    event->accept();
+}
+
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    // The Menu key and Shift+F10 open the context menu; Qt maps the Menu key
+    // only on some platforms, and Shift+F10 on none.
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        showContextMenu(view_->geometry().center());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+ChartWindow* FindChart(QWidget* owner) {
+    if (!owner) return nullptr;
+    // A closed window lingers until its deferred deletion; it no longer counts.
+    // dynamic_cast: the chart classes carry no meta-object of their own, so
+    // qobject_cast would take any widget for a ChartWindow.
+    for (QObject* child : owner->children())
+        if (auto* window = dynamic_cast<ChartWindow*>(child); window && !window->closed()) return window;
+    return nullptr;
+}
+
+ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
+    ChartWindow* window = FindChart(owner);
+    if (!window) window = new ChartWindow(owner, caption);
+    window->setModel(std::move(model));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A chart in a window of its own, beside a program's window: not modal, titled
+// "Gráfica - <caption>", closed by Escape, its close box or the closing of its
+// owner, and deleted when closed. Its context menu (mouse, Menu key or
+// Shift+F10) has "Copiar imagen", which puts the chart on the clipboard.
+//
+// Nothing of it exists before OpenChart is first called: a program keeps no
+// chart object, only asks FindChart whether one is open to update it.
+
+#include <QWidget>
+
+#include "AnsiString.h"
+#include "ChartModel.h"
+
+class ChartView;
+class QMenu;
+
+class ChartWindow : public QWidget {
+public:
+    ChartWindow(QWidget* owner, const AnsiString& caption);
+
+    const ChartModel& model() const;
+    // Shows another model at once (the owner's data changed).
+    void setModel(ChartModel model);
+
+    ChartView* view() const { return view_; }
+    // The chart as drawn, at the screen's scale factor: what "Copiar imagen" copies.
+    QImage image() const;
+    void copyImage() const;
+    // Opens the context menu at a point of the window, without blocking.
+    void showContextMenu(const QPoint& at);
+    bool closed() const { return closed_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ChartView* view_;
+    QMenu* menu_ = nullptr;  // built on first use
+    bool closed_ = false;
+};
+
+// The chart window of owner, created and shown on first use, else raised;
+// either way showing model.
+ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model);
+
+// The chart window of owner while one is open, else nullptr.
+ChartWindow* FindChart(QWidget* owner);

@@ -1,0 +1,151 @@
+// The chart window as a user meets it: opened beside its owner, following the
+// data, closed by Escape or with its owner, copying its picture.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include "ChartModels.h"
+#include "ChartPainter.h"
+#include "ChartView.h"
+#include "ChartWindow.h"
+
+namespace {
+
+class ChartWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        owner.setWindowTitle("Regresion Lineal");
+        owner.resize(340, 450);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+    void TearDown() override {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        if (ChartWindow* chart = FindChart(&owner)) chart->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ChartWindow* open(ChartModel model = RegressionChart({{1, 3}, {2, 5}, {3, 7}}, ChartXY{2, 1})) {
+        ChartWindow* chart = OpenChart(&owner, "Regresion Lineal", std::move(model));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(chart));
+        return chart;
+    }
+
+    // The open context menu's "Copiar imagen", or nullptr.
+    static QAction* copyAction() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) return nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Copiar imagen") return action;
+        return nullptr;
+    }
+
+    QWidget owner;
+};
+
+TEST_F(ChartWindowTest, NothingExistsBeforeTheFirstOpening) {
+    EXPECT_EQ(FindChart(&owner), nullptr);
+    EXPECT_TRUE(owner.children().isEmpty());
+    ChartWindow* chart = open();
+    EXPECT_EQ(FindChart(&owner), chart);
+    // Opening again raises the same window.
+    EXPECT_EQ(open(), chart);
+    EXPECT_EQ(owner.children().size(), 1);
+}
+
+TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
+    ChartWindow* chart = open();
+    EXPECT_TRUE(chart->isWindow());
+    EXPECT_FALSE(chart->isModal());
+    EXPECT_EQ(chart->windowTitle(), QString("Gráfica - Regresion Lineal"));
+    EXPECT_EQ(chart->accessibleName(), chart->windowTitle());
+    EXPECT_EQ(chart->accessibleDescription(), QString("3 puntos; recta Y = 2 X + 1"));
+    EXPECT_EQ(chart->view()->accessibleName(), QString("Puntos y recta de regresión"));
+    // The owner stays usable while it is open.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ChartWindowTest, FollowsANewModelAtOnce) {
+    ChartWindow* chart = open();
+    const ChartModel next = RegressionChart({{1, 3}, {2, 5}, {3, 7}, {4, 4}}, std::nullopt);
+    FindChart(&owner)->setModel(next);
+    EXPECT_EQ(chart->model(), next);
+    EXPECT_EQ(chart->accessibleDescription(), QString("4 puntos"));
+    EXPECT_EQ(chart->view()->accessibleDescription(), QString("4 puntos"));
+    // Drawn as such: the new point's dot on the view.
+    QCoreApplication::processEvents();
+    const QImage image = chart->image();
+    const ChartLayout layout = LayOutChart(next, QRectF(chart->view()->rect()), chart->view()->font());
+    const qreal scale = image.devicePixelRatio();
+    const QPointF at = layout.map(4, 4) * scale;
+    EXPECT_EQ(image.pixelColor(at.toPoint()), ColoursFor(chart->view()->palette()).marks);
+}
+
+TEST_F(ChartWindowTest, EscapeClosesIt) {
+    QPointer<ChartWindow> chart = open();
+    QTest::keyClick(chart->view(), Qt::Key_Escape);
+    EXPECT_FALSE(chart && chart->isVisible());
+    EXPECT_EQ(FindChart(&owner), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chart.isNull());  // and it is gone, not just hidden
+    // The next opening builds a fresh one.
+    EXPECT_NE(open(), nullptr);
+}
+
+TEST_F(ChartWindowTest, ClosesWithItsOwner) {
+    QPointer<ChartWindow> chart = open();
+    owner.close();
+    EXPECT_FALSE(chart && chart->isVisible());
+}
+
+TEST_F(ChartWindowTest, CopiarImagenPutsTheChartOnTheClipboard) {
+    ChartWindow* chart = open();
+    QApplication::clipboard()->clear();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50), chart->view()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(chart->view(), &click);
+    QAction* copy = copyAction();
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    const qreal scale = chart->view()->devicePixelRatioF();
+    EXPECT_EQ(copied.size(), chart->view()->size() * scale);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    // The chart, not an empty image: the background and the point colour in it.
+    const ChartColours colours = ColoursFor(chart->view()->palette());
+    EXPECT_EQ(copied.pixelColor(1, 1), colours.background);
+    bool marks = false;
+    for (int y = 0; y < copied.height() && !marks; ++y)
+        for (int x = 0; x < copied.width() && !marks; ++x) marks = copied.pixelColor(x, y) == colours.marks;
+    EXPECT_TRUE(marks);
+}
+
+TEST_F(ChartWindowTest, ContextMenuOpensFromTheKeyboard) {
+    ChartWindow* chart = open();
+    chart->activateWindow();
+    chart->view()->setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(chart->view(), key, modifiers);
+        EXPECT_NE(copyAction(), nullptr) << key;
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    }
+}
+
+TEST_F(ChartWindowTest, GrabHasThePixelsOfTheScreensScaleFactor) {
+    ChartWindow* chart = open();
+    const QImage image = chart->image();
+    EXPECT_EQ(image.size(), chart->view()->size() * chart->view()->devicePixelRatioF());
+    EXPECT_EQ(image.devicePixelRatio(), chart->view()->devicePixelRatioF());
+}
+
+}  // namespace
