@@ -19,6 +19,7 @@
 #include "Conversions.h"
 #include "Dialogs.h"
 #include "Keyboard.h"
+#include "Colours.h"
 #include "Look.h"
 #include "QtBridge.h"
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "Colours.h"
+
 // The picture of the MAINICON resource, linked in from the shell.
 extern const char* const MAINICON[];
 
@@ -40,12 +42,6 @@ void ApplyFormLook(QWidget* window) {
 
 namespace {
 
-double luminance(const QColor& colour) {
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
 // Sets the result colours from the parent's palette whenever that changes.
 class ResultColours : public QObject {
 public:
@@ -72,34 +68,6 @@ protected:
 };
 
 }  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double x = luminance(a);
-    const double y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-QColor ReadableOn(const QPalette& palette, const QColor& background) {
-    QColor best = palette.color(QPalette::WindowText);
-    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::Highlight, QPalette::Base,
-                            QPalette::Window, QPalette::Shadow}) {
-        if (ContrastRatio(palette.color(role), background) > ContrastRatio(best, background))
-            best = palette.color(role);
-    }
-    return best;
-}
-
-QPalette WithReadableSelection(QPalette palette) {
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        QColor highlight = palette.color(group, QPalette::Highlight);
-        const QColor text = palette.color(group, QPalette::HighlightedText);
-        const bool darker = luminance(text) > 0.5;
-        for (int step = 0; step < 40 && ContrastRatio(highlight, text) < 4.5; ++step)
-            highlight = darker ? highlight.darker(110) : highlight.lighter(110);
-        palette.setColor(group, QPalette::Highlight, highlight);
-    }
-    return palette;
-}
 
 void ShowAsResult(QLabel* label) {
     label->setAutoFillBackground(true);

@@ -2,7 +2,6 @@
 // The look every window shares: button-face background, an 11-pixel sans font
 // in place of "MS Sans Serif", and the program's icon.
 
-class QColor;
 class QFont;
 class QIcon;
 class QLabel;
@@ -14,17 +13,6 @@ class QWidget;
 QFont FormFont();
 QIcon MainIcon();
 void ApplyFormLook(QWidget* window);
-
-// The contrast of two colours as WCAG measures it, from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
-
-// Of the palette's text and face colours, the one that reads best on the
-// background.
-QColor ReadableOn(const QPalette& palette, const QColor& background);
-
-// The palette with its selection colours darkened (or lightened) until the
-// selected text reads at 4.5:1; other colours as they are.
-QPalette WithReadableSelection(QPalette palette);
 
 // A result label on its own background, the system's highlight-text colour,
 // with a text colour from the same palette that reads on it; kept so when

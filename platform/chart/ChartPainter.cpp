@@ -19,15 +19,6 @@ constexpr double Gap = 3;
 constexpr double PointRadius = 3.5;
 constexpr double MinContrast = 4.5;
 
-double channel(double value) {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
 // In whole 8-bit channels, the colours an image holds.
 QColor mixed(const QColor& from, const QColor& to, double share) {
     const QColor a = from.toRgb(), b = to.toRgb();
@@ -280,11 +271,6 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
 }
 
 }  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 ChartColours ColoursFor(const QPalette& palette) {
     ChartColours colours;

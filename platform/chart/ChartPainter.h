@@ -12,6 +12,7 @@
 
 #include "ChartAxis.h"
 #include "ChartModel.h"
+#include "Colours.h"
 
 class QFont;
 class QPainter;
@@ -29,8 +30,6 @@ struct ChartColours {
 };
 ChartColours ColoursFor(const QPalette& palette);
 
-// The contrast ratio of two colours as WCAG 2 defines it, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 struct ChartTick {
     long double value = 0;

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <map>
 
+#include "Colours.h"
 #include "Look.h"
 
 namespace {

@@ -66,7 +66,9 @@ void expectRoundTicks(const ChartAxis& axis) {
         EXPECT_GE(tick, axis.lo);
         EXPECT_LE(tick, axis.hi);
         EXPECT_NEAR(static_cast<double>(tick / axis.step - roundl(tick / axis.step)), 0, 1e-6) << "not a multiple";
-        if (i > 0) EXPECT_NEAR(static_cast<double>((tick - axis.ticks[i - 1]) / axis.step), 1, 1e-6);
+        if (i > 0) {
+            EXPECT_NEAR(static_cast<double>((tick - axis.ticks[i - 1]) / axis.step), 1, 1e-6);
+        }
         labels.insert(FloatToStr(tick).str());
     }
     // The labels, with 15 significant digits, must tell every tick apart.
@@ -84,7 +86,9 @@ TEST_P(AxisForDataTest, HoldsTheDataWithAMarginOnRoundTicks) {
     EXPECT_EQ(axis.ticks.front(), axis.lo);
     EXPECT_EQ(axis.ticks.back(), axis.hi);
     // A wide range is not lost in its margins: it fills at least a third of the view.
-    if (hi - lo > fabsl(hi) * 1e-6L) EXPECT_GT((hi - lo) / (axis.hi - axis.lo), 1.0L / 3);
+    if (hi - lo > fabsl(hi) * 1e-6L) {
+        EXPECT_GT((hi - lo) / (axis.hi - axis.lo), 1.0L / 3);
+    }
     // Double-range data may need long double for its view; float data never leaves double.
     if (fabsl(lo) <= FLT_MAX && fabsl(hi) <= FLT_MAX) {
         EXPECT_TRUE(std::isfinite(static_cast<double>(axis.lo)));
