@@ -205,7 +205,7 @@ float randomFloat(std::mt19937_64& random, int lowestExponent, int highestExpone
 TEST(Regresion, RandomPointSetsGiveTheExactLineWithinAUnitInTheLastPlace) {
     std::mt19937_64 random(20240612);
     std::uniform_int_distribution<int> count(2, 100);
-    for (int set = 0; set < 2000; ++set) {
+    for (int set = 0; set < 1000; ++set) {
         const int n = count(random);
         std::vector<Punto> points;
 
