@@ -1,6 +1,5 @@
 #include "Conversions.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -44,12 +43,8 @@ long double strtoldC(const char* text) {
     return strtold_l(text, nullptr, cLocale);
 }
 
-long double parseCanonical(const std::string& canonical, bool& outOfRange) {
-    errno = 0;
-    const long double value = strtoldC(canonical.c_str());
-    outOfRange = std::isinf(value);
-    return value;
-}
+// It rounds correctly however many digits the mantissa or the exponent has.
+long double parseCanonical(const std::string& canonical) { return strtoldC(canonical.c_str()); }
 
 }  // namespace
 
@@ -86,17 +81,20 @@ long double StrToFloat(const AnsiString& text) {
     }
     if (i != s.size()) rejectFloat(text);
 
-    bool outOfRange = false;
-    const long double value = parseCanonical(canonical, outOfRange);
-    // Beyond even the extended range: not a number the platform can hold.
-    if (outOfRange) rejectFloat(text);
+    const long double value = parseCanonical(canonical);
+    // A well-formed number beyond even the extended range is a number too big,
+    // not a text that is no number.
+    if (std::isinf(value))
+        throw EOverflow("Desbordamiento de punto flotante: '" + text +
+                        "' excede el rango de los números reales de precisión extendida");
     return value;
 }
 
 float StrToSingle(const AnsiString& text) {
-    const long double value = StrToFloat(text);
+    // Beyond the float range is the same error at every distance, within the
+    // extended range or past it.
     try {
-        return NarrowToFloat(value);
+        return NarrowToFloat(StrToFloat(text));
     } catch (const EOverflow&) {
         throw EOverflow("Desbordamiento de punto flotante: '" + text +
                         "' excede el rango de los números reales de precisión simple");
@@ -104,7 +102,8 @@ float StrToSingle(const AnsiString& text) {
 }
 
 int StrToInt(const AnsiString& text) {
-    std::string_view s = trimmed(text.str());
+    // No trimming: a blank anywhere makes the text something other than a number.
+    std::string_view s = text.str();
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';

@@ -9,17 +9,19 @@ const AnsiString& DecimalSeparator();
 void SetDecimalSeparator(const AnsiString& separator);
 
 // Optional sign, digits with an optional decimal separator, optional exponent
-// (E or e, optional sign, digits); blanks around it are ignored. Anything else
-// raises EConvertError quoting the text.
+// (E or e, optional sign, digits, as many as typed); blanks around it are
+// ignored. A number beyond the extended range raises EOverflow quoting the
+// text; anything else raises EConvertError quoting the text.
 long double StrToFloat(const AnsiString& text);
 
 // StrToFloat narrowed to a 32-bit float, the way every program stores what
-// was typed. A number beyond the float range raises EOverflow quoting the text.
+// was typed. A number beyond the float range, however far, raises the same
+// EOverflow quoting the text.
 float StrToSingle(const AnsiString& text);
 
 // Optional sign and decimal digits, or $ and hexadecimal digits, within the
-// 32-bit signed range; blanks around it are ignored. Anything else raises
-// EConvertError quoting the text.
+// 32-bit signed range, and nothing else: a blank or tab anywhere, like any other
+// text, raises EConvertError quoting the text.
 int StrToInt(const AnsiString& text);
 
 // 15 significant digits; fixed notation while the integer part has at most 15

@@ -125,6 +125,9 @@ TEST_F(ArregloWindow, ARefusedCountShowsItsBoxBeforeAnyPromptAndChangesNothing) 
         {"2.5", ErrorBox(notAnInteger("2.5"))}, {"2147483648", ErrorBox(notAnInteger("2147483648"))},
         {"101", Message(CountOutOfRange)},      {"$65", Message(CountOutOfRange)},
         {"-1", Message(CountOutOfRange)},       {"-3", Message(CountOutOfRange)},
+        // A blank is not part of a whole number: no fill of 3 starts.
+        {" 3", ErrorBox(notAnInteger(" 3"))},   {"3 ", ErrorBox(notAnInteger("3 "))},
+        {" $1", ErrorBox(notAnInteger(" $1"))},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.count);
@@ -230,6 +233,10 @@ TEST_F(ArregloWindow, ARejectedAnswerEndsTheActionAndChangesNothing) {
          &TForm1::Button3,
          typing({"5", "1.5"}),
          {InsertarValuePrompt, InsertarPositionPrompt, ErrorBox(notAnInteger("1.5"))}},
+        {"Insertar position with a blank",
+         &TForm1::Button3,
+         typing({"5", " 2"}),
+         {InsertarValuePrompt, InsertarPositionPrompt, ErrorBox(notAnInteger(" 2"))}},
         {"Insertar position cancelled",
          &TForm1::Button3,
          {Reply::Type("5"), Reply::Cancel()},

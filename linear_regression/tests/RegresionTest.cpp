@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "ExactLine.h"
 #include "Exceptions.h"
 #include "Unitpunto.h"
 
@@ -27,6 +31,17 @@ TEST_P(LinesThroughPoints, GiveTheExpectedSlopeAndIntercept) {
     EXPECT_EQ(b, c.b);
 }
 
+// n points with x = first, first + step, ..., each y = slope·x + intercept,
+// all exact in floats.
+LineCase onALine(const char* name, int count, float first, float step, float slope, float intercept) {
+    LineCase c{name, {}, count, slope, intercept};
+    for (int i = 0; i < count; ++i) {
+        const float x = first + step * i;
+        c.table.push_back({x, slope * x + intercept});
+    }
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regresion, LinesThroughPoints,
     ::testing::Values(
@@ -39,12 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
         // A table that held five points, reset and given two new ones: the
         // leftovers beyond the count take no part.
         LineCase{"OnlyTheRecordsInUseCount", {{0, -1}, {1, 1}, {3, 7}, {4, 9}, {5, 100}}, 2, 2, -1},
-        // 0.1 and 1.1 enter as their floats; the sum of y is stored as the float
-        // 1.2f, so the intercept is 1.2f - 1.1f (exact), not 0.1 nor 0.1f.
-        LineCase{"CoordinatesTakePartAsTheStoredFloats", {{0, 0.1f}, {1, 1.1f}}, 2, 1, 1.2f - 1.1f},
-        // On y = x - 2. The floats of these decimals give the line exactly only
-        // with the products added unrounded and the denominator held as a float.
-        LineCase{"DecimalPointsOnAWholeLine", {{0.3f, -1.7f}, {0.6f, -1.4f}}, 2, 1, -2}),
+        // 0.1 and 1.1 enter as their floats: the line through (0, 0.1f) and
+        // (1, 1.1f) has intercept 0.1f exactly and a slope just above 1, whose
+        // nearest float is 1.
+        LineCase{"CoordinatesTakePartAsTheStoredFloats", {{0, 0.1f}, {1, 1.1f}}, 2, 1, 0.1f},
+        // The floats of these decimals lie just off y = x - 2: the exact slope
+        // is 1.0000001987 (nearest float 1 + 2^-22) and the exact intercept is
+        // -2 - 2^-23, halfway between two floats, which rounds to the even -2.
+        LineCase{"DecimalPointsJustOffAWholeLine", {{0.3f, -1.7f}, {0.6f, -1.4f}}, 2, 1 + 0x1p-22f, -2},
+        // Data far from the origin, where float sums lose the line.
+        onALine("TenYearsOnAWholeLine", 10, 2015, 1, 2, -4000),
+        LineCase{"ThreePointsNearTenThousand", {{10000, 1}, {10001, 2}, {10002, 3}}, 3, 1, -9999},
+        LineCase{"TwoPointsNearTenThousand", {{10000, 0}, {10001, 1}}, 2, 1, -10000},
+        onALine("PointsNearTenMillion", 6, 10000000, 1, -1, 20000000),
+        onALine("MillionScale", 5, 1e6f, 1e6f, 3, 1e6f),
+        onALine("MillionthScale", 5, 0x1p-20f, 0x1p-20f, -3, 5 * 0x1p-20f),
+        onALine("HundredPointsOnALine", 100, -49.75f, 1, 0.5f, -7.75f),
+        LineCase{"NegativeX", {{-3, 5}, {-1, 1}, {-2, 3}}, 3, -2, -1},
+        onALine("NegativeXFarFromTheOrigin", 4, -20000, -3, 0.25f, 5000)),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoLineCase {
@@ -70,22 +97,162 @@ TEST_P(PointsWithoutALine, RaiseTheFloatingPointErrorAndKeepTheLastLine) {
 }
 
 const AnsiString zeroByZero = EInvalidOp().Message;
-const AnsiString byZero = EZeroDivide().Message;
 const AnsiString overflow = EOverflow().Message;
 
+// No line is the same 0/0 wherever the points lie: float sums used to leave a
+// tiny denominator for some x (0.1) and show another message, or a made-up
+// slope.
 INSTANTIATE_TEST_SUITE_P(
     Regresion, PointsWithoutALine,
-    ::testing::Values(NoLineCase{"NoPoint", {}, zeroByZero}, NoLineCase{"OnePoint", {{2, 3}}, zeroByZero},
-                      NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, zeroByZero},
-                      // The rounded sums leave a tiny denominator here (4e-10 and -4e-9) and a
-                      // numerator that is not zero: without the test of the x these would show
-                      // the made-up slopes 1 and -16.7.
-                      NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, byZero},
-                      NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, byZero},
-                      NoLineCase{"SumsBeyondTheFloatRange", {{2e38f, 0}, {3e38f, 1}}, overflow},
-                      NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
-                      // The slope, -3e38, would fit: neither output is written.
-                      NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
+    ::testing::Values(
+        NoLineCase{"NoPoint", {}, zeroByZero}, NoLineCase{"OnePoint", {{2, 3}}, zeroByZero},
+        NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, zeroByZero},
+        NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, zeroByZero},
+        NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, zeroByZero},
+        NoLineCase{"AllXEqualAtTheTopOfTheRange", {{3e38f, -3e38f}, {3e38f, 3e38f}}, zeroByZero},
+        NoLineCase{"AllXEqualToTheSmallestFloat", {{1e-45f, 1}, {1e-45f, 2}}, zeroByZero},
+        NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
+        NoLineCase{"SlopeBeyondTheFloatRangeOverATinySpread", {{0, 0}, {1e-45f, 1e-6f}}, overflow},
+        // The slope, -3e38, would fit: neither output is written.
+        NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Regresion, ANegativeCountIsNoPoint) {
+    const Punto table[] = {{1, 3}, {2, 5}};
+    float m = 7, b = 8;
+    EXPECT_THROW(regresion(table, -1, m, b), EInvalidOp);
+    EXPECT_EQ(m, 7);
+    EXPECT_EQ(b, 8);
+}
+
+std::string describe(const std::vector<Punto>& points) {
+    std::string out;
+    char buffer[64];
+    for (const Punto& p : points) {
+        std::snprintf(buffer, sizeof buffer, "(%a, %a) ", p.x, p.y);
+        out += buffer;
+    }
+    return out;
+}
+
+// What regresion gives for the points, checked against the exact line: no line
+// raises EInvalidOp, a line beyond the float range EOverflow (outputs kept),
+// and otherwise each output is within a unit in the last place of the exact
+// value, or, where asked, the nearest float.
+void checkAgainstTheExactLine(const std::vector<Punto>& points, bool nearest = false) {
+    SCOPED_TRACE(describe(points));
+    const exact::Line line = exact::LeastSquares(points);
+    float m = 7, b = 8;
+    try {
+        regresion(points.data(), static_cast<int>(points.size()), m, b);
+    } catch (const EInvalidOp&) {
+        EXPECT_FALSE(line.defined) << "no line given for a defined line";
+        return;
+    } catch (const EOverflow&) {
+        EXPECT_TRUE(line.defined);
+        EXPECT_TRUE(exact::BeyondTheFloatRange(line.slope) || exact::BeyondTheFloatRange(line.intercept))
+            << "overflow for a line within the float range";
+        EXPECT_EQ(m, 7);
+        EXPECT_EQ(b, 8);
+        return;
+    }
+    ASSERT_TRUE(line.defined) << "a line given where none exists: " << m << ", " << b;
+    EXPECT_FALSE(exact::BeyondTheFloatRange(line.slope)) << "slope beyond the range given as " << m;
+    EXPECT_FALSE(exact::BeyondTheFloatRange(line.intercept)) << "intercept beyond the range given as " << b;
+    const auto close = nearest ? exact::Nearest : exact::WithinOneUnitInTheLastPlace;
+    EXPECT_TRUE(close(m, line.slope)) << "slope " << std::hexfloat << m;
+    EXPECT_TRUE(close(b, line.intercept)) << "intercept " << std::hexfloat << b;
+}
+
+// Sets whose sums cancel almost completely or span the whole float range,
+// where any rounding in the sums shows.
+TEST(Regresion, HardPointSetsGiveTheExactLine) {
+    const float k = 16777213;  // 2^24 - 3: (k+1)² - k(k+2) = 1, all three whole floats
+    const std::vector<std::vector<Punto>> sets = {
+        // Σx = 0 and Σxy = 1 out of products near 2^48: the slope is 2^-49 or so.
+        {{k + 1, k + 1}, {-k, k + 2}, {-1, 0}},
+        {{(k + 1) * 0x1p-100f, (k + 1) * 0x1p90f}, {-k * 0x1p-100f, (k + 2) * 0x1p90f}, {-0x1p-100f, 0}},
+        {{k + 1, k + 1}, {-k, k + 2}, {-1, 0}, {0, 0x1p-126f}},
+        // The widest spread of magnitudes a float holds, in x and in y.
+        {{1e-45f, 0}, {3e38f, 1}, {-3e38f, -1}},
+        {{-3.4028235e38f, 1e-45f}, {3.4028235e38f, 3.4028235e38f}, {1e-45f, -3.4028235e38f}},
+        {{1e-45f, 1e-45f}, {2e-45f, 3e-45f}, {4e-45f, 5e-45f}},
+        {{2e38f, 0}, {3e38f, 1}},
+        {{1, 3}, {2, 5}, {3e38f, 0}, {3e38f, 1}},
+        // Tiny y on huge x and huge y on tiny x.
+        {{1e30f, 1e-30f}, {1.0000001e30f, 2e-30f}, {-1e30f, 0}},
+        {{1e-30f, 1e30f}, {2e-30f, -1e30f}, {3e-30f, 1e30f}},
+    };
+    for (const auto& points : sets) checkAgainstTheExactLine(points);
+
+    // A hundred points at both ends of the range in x and in y: the exact sums
+    // are at their widest.
+    std::vector<Punto> widest;
+    for (int i = 0; i < 100; ++i)
+        widest.push_back(i % 2 ? Punto{-3.4028235e38f, 1e-45f} : Punto{1e-45f * (i % 3 + 1), 3.4028235e38f});
+    checkAgainstTheExactLine(widest);
+}
+
+// A float of either sign with any 24-bit mantissa, 2^lowest to 2^(highest+1)
+// (rounded where that is below the normal range).
+float randomFloat(std::mt19937_64& random, int lowestExponent, int highestExponent) {
+    std::uniform_int_distribution<int> exponent(lowestExponent, highestExponent);
+    const auto mantissa = static_cast<float>((1 << 23) + random() % (1 << 23));
+    const float value = std::ldexp(mantissa, exponent(random) - 23);
+    return random() % 2 ? value : -value;
+}
+
+TEST(Regresion, RandomPointSetsGiveTheExactLineWithinAUnitInTheLastPlace) {
+    std::mt19937_64 random(20240612);
+    std::uniform_int_distribution<int> count(2, 100);
+    for (int set = 0; set < 1000; ++set) {
+        const int n = count(random);
+        std::vector<Punto> points;
+
+        // Anything a float holds, zeros and repeated x included.
+        for (int i = 0; i < n; ++i) {
+            float x = randomFloat(random, -149, 127);
+            if (random() % 10 == 0) x = 0;
+            if (random() % 10 == 0 && i > 0) x = points.back().x;
+            const float y = random() % 10 == 0 ? 0 : randomFloat(random, -149, 127);
+            points.push_back({x, y});
+        }
+        checkAgainstTheExactLine(points);
+
+        // Noisy lines far from the origin, at every scale.
+        points.clear();
+        const int scale = std::uniform_int_distribution<int>(-100, 60)(random);
+        const long double offset = randomFloat(random, scale, scale + 30);
+        const long double slope = randomFloat(random, -30, 30);
+        const long double intercept = randomFloat(random, scale - 30, scale + 30);
+        const long double noise = std::ldexp(1.0L, -std::uniform_int_distribution<int>(5, 40)(random));
+        std::uniform_real_distribution<double> unit(-1, 1);
+        for (int i = 0; i < n; ++i) {
+            const long double x = offset + std::ldexp(unit(random), scale);
+            const long double y = slope * x + intercept + unit(random) * noise * std::fabs(slope * x);
+            points.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+        checkAgainstTheExactLine(points);
+
+        // Two distinct x only.
+        points.clear();
+        const float left = randomFloat(random, -60, 60), right = randomFloat(random, -60, 60);
+        for (int i = 0; i < n; ++i) points.push_back({i % 2 ? left : right, randomFloat(random, -60, 60)});
+        checkAgainstTheExactLine(points);
+    }
+}
+
+// Small whole coordinates were exact in the float sums before: their lines
+// are the nearest floats, and stay so.
+TEST(Regresion, SmallWholeCoordinatesGiveTheNearestFloats) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> count(2, 12), coordinate(-20, 20);
+    for (int set = 0; set < 2000; ++set) {
+        std::vector<Punto> points(static_cast<std::size_t>(count(random)));
+        for (Punto& p : points)
+            p = {static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random))};
+        checkAgainstTheExactLine(points, true);
+    }
+}
 
 }  // namespace

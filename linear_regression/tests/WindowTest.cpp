@@ -111,9 +111,15 @@ TEST_F(RegresionWindow, CalcularShowsTheEquationOfTheLineAndShowsItAgainUnchange
         {{{"0", "-1"}, {"1", "1"}}, "Y = 2 X -1"},
         {{{"1", "2"}, {"2", "4"}}, "Y = 2 X "},
         {{{"0", "1"}, {"1", "-1"}}, "Y = -2 X + 1"},
-        {{{"0.3", "-1.7"}, {"0.6", "-1.4"}}, "Y = 1 X -2"},
-        // The float sums make the intercept 1.2f - 1.1f.
-        {{{"0", "0.1"}, {"1", "1.1"}}, "Y = 1 X + " + FloatToStr(1.2f - 1.1f).str()},
+        // The stored floats lie just off y = x - 2, and the line is theirs.
+        {{{"0.3", "-1.7"}, {"0.6", "-1.4"}}, "Y = 1.00000023841858 X -2"},
+        {{{"0", "0.1"}, {"1", "1.1"}}, "Y = 1 X + 0.100000001490116"},
+        // Far from the origin, where float sums once gave plainly wrong lines.
+        {{{"2015", "30"}, {"2016", "32"}, {"2017", "34"}, {"2018", "36"}, {"2019", "38"},
+          {"2020", "40"}, {"2021", "42"}, {"2022", "44"}, {"2023", "46"}, {"2024", "48"}},
+         "Y = 2 X -4000"},
+        {{{"10000", "1"}, {"10001", "2"}, {"10002", "3"}}, "Y = 1 X -9999"},
+        {{{"10000", "0"}, {"10001", "1"}}, "Y = 1 X -10000"},
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(line.equation);
@@ -242,7 +248,8 @@ TEST_F(RegresionWindow, AnUndefinedLineShowsTheErrorAndLeavesTheEquationAndTheLa
         {{}, "Operación de punto flotante no válida"},
         {{{"4", "1"}}, "Operación de punto flotante no válida"},
         {{{"2", "1"}, {"2", "9"}}, "Operación de punto flotante no válida"},
-        {{{"0.1", "1"}, {"0.1", "2"}, {"0.1", "4"}}, "División de punto flotante por cero"},
+        {{{"0.1", "0.1"}}, "Operación de punto flotante no válida"},
+        {{{"0.1", "1"}, {"0.1", "2"}, {"0.1", "4"}}, "Operación de punto flotante no válida"},
     };
     for (const auto& c : undefined) {
         SCOPED_TRACE(c.error + std::to_string(c.points.size()));
@@ -261,7 +268,8 @@ TEST_F(RegresionWindow, AnUndefinedLineShowsTheErrorAndLeavesTheEquationAndTheLa
 TEST_F(RegresionWindow, ALineBeyondTheFloatRangeShowsTheErrorAndLeavesTheEquationShown) {
     addAll({{"1", "3"}, {"2", "5"}});
     ASSERT_TRUE(calcular().empty());
-    addAll({{"3e38", "0"}, {"3e38", "1"}});
+    // The slope, 3e38, fits; the intercept, -4.5e38, does not.
+    addAll({{"1", "-3e38"}, {"2", "3e38"}});
     EXPECT_EQ(calcular({Reply::Ok()}), std::vector{ErrorBox("Desbordamiento de punto flotante")});
     EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1");
     EXPECT_EQ(m, 2);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "AnsiString.h"
 #include "Conversions.h"
@@ -81,7 +82,8 @@ TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
         {8.5L, "8.5"},       {-8.5L, "-8.5"},    {8.5L, "+8.5"},       {8.0L, "8."},
         {0.5L, ".5"},        {8.0L, "  8  "},    {1500.0L, "1.5e3"},   {0.015L, "1.5E-2"},
         {15.0L, "1.5e+1"},   {0.0L, "-0"},       {1e4000L, "1e4000"},  {0.0L, "1e-99999"},
-        {123.0L, "0000123"}, {8.5L, "\t8.5\t"},
+        {123.0L, "0000123"}, {8.5L, "\t8.5\t"}, {0.0L, "1e-99999999999999999999"},
+        {0.0L, "0e99999999999999999999"},   {1e20L, "0.0000001e00000000000000000027"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -91,8 +93,8 @@ TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
 
 TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
     const char* rejected[] = {"",    "   ",  "abc", "8.5x", "1e",   "1e+",  "e5",   ".",  "-",
-                              "+-1", "1 2",  "inf", "nan",  "0x10", "1e99999", "1.2.3", "$10", "٣",
-                              "8,5,"};
+                              "+-1", "1 2",  "inf", "nan",  "0x10", "1e99999x", "1.2.3", "$10", "٣",
+                              "8,5,", "1e 5", "- 1", "1e99999999999999999999.5"};
     for (const char* text : rejected) {
         const std::string shown = std::string(text) == "8,5," ? text : local(text);
         try {
@@ -100,6 +102,31 @@ TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
             ADD_FAILURE() << "accepted '" << shown << "'";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message, "'" + shown + "' no es un valor de punto flotante válido");
+        }
+    }
+}
+
+// Mantissa and exponent of any length: the value is the exactly rounded one,
+// and the leading zeros of one do not leak into the other.
+TEST(StrToFloat, ReadsDigitsAndExponentsOfAnyLength) {
+    const std::string zeros(9999, '0');
+    EXPECT_EQ(StrToFloat("0." + zeros + "1e10000"), 1.0L);
+    EXPECT_EQ(StrToFloat(zeros + "25e-1"), 2.5L);
+    EXPECT_EQ(StrToFloat("1" + zeros + "e-9999"), 1.0L);
+    EXPECT_EQ(StrToFloat("-1e-99999999999999999999"), 0.0L);
+    EXPECT_EQ(StrToFloat("1.18973149535723176502e4932"), std::numeric_limits<long double>::max());
+}
+
+TEST(StrToFloat, RaisesTheOverflowErrorForANumberBeyondTheExtendedRange) {
+    const std::string beyond[] = {"1e4933", "-1e5000", "1e99999", "1e99999999999999999999",
+                                  "1.18973149535723176508e4932", std::string(10000, '9')};
+    for (const std::string& text : beyond) {
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "'";
+        } catch (const EOverflow& error) {
+            EXPECT_EQ(error.Message, "Desbordamiento de punto flotante: '" + text +
+                                         "' excede el rango de los números reales de precisión extendida");
         }
     }
 }
@@ -130,8 +157,24 @@ TEST(StrToSingle, NarrowsToTheNearestFloatAndRefusesWhatNoFloatHolds) {
         EXPECT_EQ(error.Message,
                   "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple");
     }
-    EXPECT_THROW(StrToSingle("-1e4000"), EOverflow);
     EXPECT_THROW(StrToSingle("x"), EConvertError);
+    EXPECT_THROW(StrToSingle("1e99999999999999999999x"), EConvertError);
+    EXPECT_EQ(StrToSingle("1e-99999999999999999999"), 0.0f);
+}
+
+TEST(StrToSingle, GivesTheSameOverflowErrorAtEveryDistanceBeyondTheFloatRange) {
+    const std::string beyond[] = {"3.5e38",  "-1e39",   "-1e4000",  "1e4933",
+                                  "-1e5000", "1e99999999999999999999", std::string(10000, '9'),
+                                  " +1e5000 "};
+    for (const std::string& text : beyond) {
+        try {
+            StrToSingle(text);
+            ADD_FAILURE() << "stored '" << text.substr(0, 40) << "' as a float";
+        } catch (const EOverflow& error) {
+            EXPECT_EQ(error.Message, "Desbordamiento de punto flotante: '" + text +
+                                         "' excede el rango de los números reales de precisión simple");
+        }
+    }
 }
 
 TEST(StrToInt, AcceptsDecimalAndDollarHexWithinThe32BitRange) {
@@ -139,22 +182,28 @@ TEST(StrToInt, AcceptsDecimalAndDollarHexWithinThe32BitRange) {
         const char* text;
         int value;
     } cases[] = {{"0", 0},           {"42", 42},   {"-7", -7},      {"+7", 7},
-                 {" 12 ", 12},       {"$FF", 255}, {"$ff", 255},    {"-$10", -16},
+                 {"-0", 0},          {"$FF", 255}, {"$ff", 255},    {"-$10", -16},
                  {"2147483647", 2147483647},       {"-2147483648", -2147483647 - 1},
-                 {"$7FFFFFFF", 2147483647},        {"007", 7}};
+                 {"$7FFFFFFF", 2147483647},        {"007", 7},      {"+$1", 1}};
     for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    EXPECT_EQ(StrToInt(std::string(10000, '0') + "7"), 7);
 }
 
 TEST(StrToInt, RejectsEveryOtherTextQuotingIt) {
     const char* rejected[] = {"",   " ",    "abc",  "1.5",  "1e3",  "2147483648", "-2147483649",
                               "$",  "$G",   "0x10", "$-1",  "--1",  "1 2",        "$FFFFFFFF",
-                              "99999999999999999999999"};
-    for (const char* text : rejected) {
+                              "99999999999999999999999", "+", "-", "$+1", "+-1", "1e99999999999999999999",
+                              // A blank or tab anywhere, around the number too.
+                              " 12 ", " 3", "3 ", "\t3", "3\t", " $1", "$ 1", "- 1", "-$ 1", "\t"};
+    std::vector<std::string> texts(std::begin(rejected), std::end(rejected));
+    texts.push_back(std::string(10000, '1'));
+    texts.push_back("$" + std::string(10000, 'F'));
+    for (const std::string& text : texts) {
         try {
             StrToInt(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
+            ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "'";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message, std::string("'") + text + "' no es un valor entero válido");
+            EXPECT_EQ(error.Message, "'" + text + "' no es un valor entero válido");
         }
     }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Unitvectoralumnos.h"
@@ -53,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ordenAlfabetico,
                      {{"Ángel", 1}, {"zoe", 2}, {"Zoe", 3}, {" x", 4}, {"9", 5}},
                      {{" x", 4}, {"9", 5}, {"Zoe", 3}, {"zoe", 2}, {"Ángel", 1}}},
+        // The code page puts Œ, Š and the like between ASCII and Latin-1, Š
+        // (0x8A) before Œ (0x8C); what it lacks comes last, by code point.
+        OrderingCase{"CodePageLettersBeforeLatin1AndUnknownCharactersLast",
+                     ordenAlfabetico,
+                     {{"ñandú", 1}, {"😀", 2}, {"Ángel", 3}, {"Œdipo", 4}, {"中文", 5}, {"Šara", 6}, {"zoe", 7}, {"Zoe", 8}},
+                     {{"Zoe", 8}, {"zoe", 7}, {"Šara", 6}, {"Œdipo", 4}, {"Ángel", 3}, {"ñandú", 1}, {"中文", 5}, {"😀", 2}}},
         OrderingCase{"EqualGradesDoNotKeepEntryOrder",
                      ordenDeMerito,
                      {{"X", 5}, {"Y", 5}, {"Z", 9}},
@@ -70,6 +80,89 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Beatriz", 7}, {"Carlos", 6}, {"ana", 9}},
                      {{"Beatriz", 7}, {"Carlos", 6}, {"ana", 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompararNombres, OrdersByTheCodePageValueOfEachCharacter) {
+    // Each pair in order, smaller first; several the UTF-8 bytes would reverse.
+    // A byte that is no UTF-8 (a cut-off €, an overlong form) comes after every
+    // character.
+    const std::pair<const char*, const char*> ordered[] = {
+        {"Zoe", "ana"},       {"Ana", "Ana Maria"}, {"~", "€"},       {"\x7f", "€"},
+        {"€", "Š"},           {"Š", "Œ"},           {"ƒ", "Ž"},       {"Ž", "‘"},
+        {"Ÿ", "\u00a0"},      {"Œdipo", "Ángel"},   {"Šara", "ñandú"}, {"Œ", "Œdipo"},
+        {"Š", "š"},           {"ÿ", "\u0081"},      {"\u0081", "Ā"},  {"ÿ", "中"},
+        {"Ÿ", "ſ"},           {"中", "😀"},          {"😀", "\xff"},   {"Šara", "Šarb"},
+        {"a\xc0\x80", "a\xc1"}, {"\xe2\x82\xac", "\xe2\x82"}};
+    for (const auto& [smaller, larger] : ordered) {
+        SCOPED_TRACE(std::string(smaller) + " < " + larger);
+        EXPECT_TRUE(compararNombres(smaller, larger) < 0);
+        EXPECT_TRUE(compararNombres(larger, smaller) > 0);
+    }
+    for (const char* name : {"", "Ana", "Œdipo", "中文😀", "\xff\xfe", "\xed\xa0\x80"})
+        EXPECT_TRUE(compararNombres(name, name) == 0) << name;
+}
+
+TEST(CompararNombres, PutsTheCodePagesTwentySevenExtrasInTheirCodePageOrder) {
+    // As the code page lists them from 0x80 to 0x9F.
+    const std::vector<std::string> extras = {"€", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰",
+                                             "Š", "‹", "Œ", "Ž", "‘", "’", "“", "”", "•",
+                                             "–", "—", "˜", "™", "š", "›", "œ", "ž", "Ÿ"};
+    Alumno table[100];
+    std::vector<std::string> entered = extras;
+    std::reverse(entered.begin(), entered.end());
+    std::rotate(entered.begin(), entered.begin() + 10, entered.end());
+    for (std::size_t i = 0; i < entered.size(); ++i) table[i] = {entered[i], static_cast<float>(i)};
+    ordenAlfabetico(table, static_cast<int>(entered.size()));
+    for (std::size_t i = 0; i < extras.size(); ++i) EXPECT_EQ(table[i].nombre, extras[i]) << i;
+}
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Against the C library's own table of code page 1252: every character of the
+// basic plane and some beyond, sorted by the byte it has there (or after all
+// of those, by code point), must come out of compararNombres in that order.
+TEST(CompararNombres, AgreesWithTheSystemsCodePageTableForEveryCharacter) {
+    const iconv_t toCodePage = iconv_open("CP1252", "UTF-8");
+    ASSERT_NE(toCodePage, reinterpret_cast<iconv_t>(-1)) << "no CP1252 in iconv";
+    std::vector<std::pair<std::uint32_t, std::string>> keyed;
+    std::vector<char32_t> characters;
+    for (char32_t c = 0; c < 0x10000; ++c)
+        if (c < 0xD800 || c > 0xDFFF) characters.push_back(c);
+    for (char32_t c : {0x10000, 0x1F600, 0x10FFFF}) characters.push_back(c);
+    for (char32_t c : characters) {
+        std::string text = utf8(c);
+        char* in = text.data();
+        std::size_t inLeft = text.size();
+        char byte = 0;
+        char* out = &byte;
+        std::size_t outLeft = 1;
+        const bool inCodePage = iconv(toCodePage, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+        keyed.push_back({inCodePage ? static_cast<unsigned char>(byte) : 256 + c, text});
+    }
+    iconv_close(toCodePage);
+    std::sort(keyed.begin(), keyed.end());
+    EXPECT_EQ(std::count_if(keyed.begin(), keyed.end(), [](const auto& k) { return k.first >= 0x80 && k.first < 0xA0; }), 27);
+    for (std::size_t i = 1; i < keyed.size(); ++i)
+        ASSERT_TRUE(compararNombres(keyed[i - 1].second, keyed[i].second) < 0)
+            << keyed[i - 1].second << " before " << keyed[i].second;
+}
 
 TEST(Orderings, FullTableKeepsEveryNameWithItsGrade) {
     Alumno table[100];
