@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "Forms.h"
+#include "Keyboard.h"
 #include "QtBridge.h"
 
 void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
@@ -17,6 +18,6 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
     dialog.setTextValue(ToQString(defaultText));
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
-    if (dialog.exec() != QDialog::Accepted) return defaultText;
+    if (ExecReturningFocus(dialog) != QDialog::Accepted) return defaultText;
     return FromQString(dialog.textValue());
 }

@@ -56,7 +56,7 @@ void ShowBox(int icon, const AnsiString& text) {
                     QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
-    box.exec();
+    ExecReturningFocus(box);
 }
 
 void RunGuarded(const std::function<void()>& handler) {
@@ -236,7 +236,7 @@ void TApplication::Initialize() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
-    InstallKeypadDecimalSeparator(qt_.get());
+    InstallKeyboard(qt_.get());
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 

@@ -113,11 +113,11 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
     timer.start();
     action();
     timer.stop();
-    // A window manager hands activation back to the window once its box closes;
-    // the offscreen platform has none, so do it here.
+    // The offscreen platform, like a screen without a window manager, hands the
+    // keyboard back to no window once a box closes: the form library must.
     if (activeBefore && activeBefore->isVisible() && QApplication::activeWindow() != activeBefore) {
-        activeBefore->activateWindow();
-        (void)QTest::qWaitForWindowActive(activeBefore);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(activeBefore, 1000))
+            << "the window did not get the keyboard back after its box closed";
     }
     return seen;
 }
