@@ -2,18 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <algorithm>
-#include <functional>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QValidator>
+#include <algorithm>
+#include <functional>
 
 #include "QtBridge.h"
 
@@ -26,7 +26,8 @@ constexpr int DefaultRowHeight = 24;
 // A grid also takes Ctrl+A, to select its data rows only.
 class CopyRowsFilter : public QObject {
 public:
-    CopyRowsFilter(QObject* parent, std::function<QString()> selectedRows, std::function<void()> selectAll = {})
+    CopyRowsFilter(QObject* parent, std::function<QString()> selectedRows,
+                   std::function<void()> selectAll = {})
         : QObject(parent), selectedRows_(std::move(selectedRows)), selectAll_(std::move(selectAll)) {}
 
 protected:
@@ -55,8 +56,8 @@ private:
 };
 
 bool isLineBreak(QChar c) {
-    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 qsizetype firstLineBreak(QStringView text) {
@@ -174,8 +175,8 @@ TStringGrid::TStringGrid(QWidget* parent) : TControl(new QTableWidget(parent)) {
     // The platform's default grid: five columns and rows, one fixed of each.
     SetColCount(5);
     SetRowCount(5);
-    table->installEventFilter(
-        new CopyRowsFilter(table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
+    table->installEventFilter(new CopyRowsFilter(
+        table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -286,7 +287,8 @@ void TStringGrid::SelectDataRows() {
                              table->model()->index(row - 1, table->columnCount() - 1));
         }
     }
-    table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table->selectionModel()->select(selection,
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TStrings::Clear() { list_->clear(); }

@@ -66,7 +66,8 @@ protected:
         if (!widget) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::ShortcutOverride) return overrideAccelerator(widget, key);
-        return typeDecimalSeparator(widget, key) || pressAccelerator(widget, key) || pressFocusedButton(widget, key);
+        return typeDecimalSeparator(widget, key) || pressAccelerator(widget, key) ||
+               pressFocusedButton(widget, key);
     }
 
 private:
@@ -119,7 +120,9 @@ private:
 
 }  // namespace
 
-void InstallKeyboard(QApplication* application) { application->installEventFilter(new KeyboardFilter(application)); }
+void InstallKeyboard(QApplication* application) {
+    application->installEventFilter(new KeyboardFilter(application));
+}
 
 int ExecReturningFocus(QDialog& box) {
     QPointer<QWidget> focus = QApplication::focusWidget();

@@ -2,16 +2,16 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QTableWidget>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -76,17 +76,18 @@ Stroke namedKey(QString name) {
         stroke.kind = Stroke::Kind::Release;
         name.chop(3);
     }
-    for (const auto& [prefix, modifier] : {std::pair{"Alt+", Qt::AltModifier}, {"Ctrl+", Qt::ControlModifier}}) {
+    for (const auto& [prefix, modifier] :
+         {std::pair{"Alt+", Qt::AltModifier}, {"Ctrl+", Qt::ControlModifier}}) {
         if (name.startsWith(prefix)) {
             stroke.modifiers |= modifier;
             name.remove(0, qsizetype(std::char_traits<char>::length(prefix)));
         }
     }
     static const std::map<QString, Qt::Key> keys = {
-        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab},     {"Return", Qt::Key_Return},
-        {"Enter", Qt::Key_Enter},   {"Space", Qt::Key_Space},         {"Backspace", Qt::Key_Backspace},
-        {"Escape", Qt::Key_Escape}, {"Alt", Qt::Key_Alt},           {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},           {"End", Qt::Key_End}};
+        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},   {"Space", Qt::Key_Space},     {"Backspace", Qt::Key_Backspace},
+        {"Escape", Qt::Key_Escape}, {"Alt", Qt::Key_Alt},         {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},       {"End", Qt::Key_End}};
     if (const auto found = keys.find(name); found != keys.end()) {
         stroke.key = found->second;
         if (stroke.key == Qt::Key_Enter) stroke.modifiers |= Qt::KeypadModifier;
@@ -145,8 +146,10 @@ void sendKeys(const std::string& keys, int pause, QWidget* fixed) {
         }
         switch (stroke.kind) {
             case Stroke::Kind::Click:
-                if (stroke.text.isEmpty()) QTest::keyClick(target, stroke.key, stroke.modifiers);
-                else QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
+                if (stroke.text.isEmpty())
+                    QTest::keyClick(target, stroke.key, stroke.modifiers);
+                else
+                    QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
                 break;
             case Stroke::Kind::Press:
                 QTest::sendKeyEvent(QTest::Press, target, stroke.key, stroke.text, stroke.modifiers);
@@ -155,7 +158,9 @@ void sendKeys(const std::string& keys, int pause, QWidget* fixed) {
                 QTest::sendKeyEvent(QTest::Release, target, stroke.key, stroke.text,
                                     stroke.key == Qt::Key_Alt ? Qt::NoModifier : stroke.modifiers);
                 break;
-            case Stroke::Kind::Repeat: sendRepeat(target, stroke); break;
+            case Stroke::Kind::Repeat:
+                sendRepeat(target, stroke);
+                break;
         }
     }
 }
@@ -338,14 +343,16 @@ void ExpectEnterPressesFocusedButtonsOnly(TForm* form) {
 
     showAgain(window);
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (QPushButton* button : buttons) clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    for (QPushButton* button : buttons)
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
     for (QLineEdit* edit : ownControls<QLineEdit>(window)) {
         edit->setFocus();
         const auto boxes = WithReplies({}, [] { Keys("{Return}{Enter}"); });
         EXPECT_TRUE(boxes.empty()) << edit->objectName().toStdString();
     }
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        EXPECT_EQ(clicks[i]->count(), 0) << "Enter in an edit pressed " << buttons[i]->objectName().toStdString();
+        EXPECT_EQ(clicks[i]->count(), 0)
+            << "Enter in an edit pressed " << buttons[i]->objectName().toStdString();
 }
 
 void ExpectAltWithUnusedLettersDoesNothing(TForm* form) {
@@ -362,7 +369,8 @@ void ExpectAltWithUnusedLettersDoesNothing(TForm* form) {
     ASSERT_FALSE(unused.empty());
 
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
-    for (QPushButton* button : buttons) clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    for (QPushButton* button : buttons)
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
     const auto edits = ownControls<QLineEdit>(window);
     ASSERT_FALSE(edits.empty());
     for (QLineEdit* edit : edits) {

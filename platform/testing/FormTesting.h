@@ -17,7 +17,7 @@ struct Reply {
     Action action;
     std::string typed;  // typed into a prompt's edit before OK
     bool types = false;
-    std::string keys;   // sent to a prompt's edit, as Keys() sends them, before OK
+    std::string keys;  // sent to a prompt's edit, as Keys() sends them, before OK
 
     static Reply Type(std::string text) { return {Action::Ok, std::move(text), true, {}}; }
     static Reply Ok() { return {Action::Ok, {}, false, {}}; }

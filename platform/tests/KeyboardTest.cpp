@@ -70,15 +70,48 @@ const FormLayout<TEntryForm> TEntryForm::TFORM1 = {
         {&TEntryForm::Label2, "Label2", nullptr, "Nota", {8, 40, 40, 13}},
         {&TEntryForm::EdNombre, "EdNombre", nullptr, "", {60, 8, 100, 21}, 0},
         {&TEntryForm::EdNota, "EdNota", nullptr, "", {60, 40, 100, 21}, 1},
-        {&TEntryForm::Grid, "Grid", nullptr, "", {8, 80, 250, 150}, 2, nullptr, {.accessibleName = "Alumnos"}},
-        {&TEntryForm::btnAgregar, "btnAgregar", nullptr, "&Agregar", {300, 8, 75, 25}, 3,
+        {&TEntryForm::Grid,
+         "Grid",
+         nullptr,
+         "",
+         {8, 80, 250, 150},
+         2,
+         nullptr,
+         {.accessibleName = "Alumnos"}},
+        {&TEntryForm::btnAgregar,
+         "btnAgregar",
+         nullptr,
+         "&Agregar",
+         {300, 8, 75, 25},
+         3,
          &TEntryForm::btnAgregarClick},
-        {&TEntryForm::btnIngresar, "btnIngresar", nullptr, "&Ingresar", {300, 40, 75, 25}, 4,
+        {&TEntryForm::btnIngresar,
+         "btnIngresar",
+         nullptr,
+         "&Ingresar",
+         {300, 40, 75, 25},
+         4,
          &TEntryForm::btnIngresarClick},
-        {&TEntryForm::btnInsertar, "btnInsertar", nullptr, "&Insertar", {300, 72, 75, 25}, 5,
+        {&TEntryForm::btnInsertar,
+         "btnInsertar",
+         nullptr,
+         "&Insertar",
+         {300, 72, 75, 25},
+         5,
          &TEntryForm::btnInsertarClick},
-        {&TEntryForm::btnFalla, "btnFalla", nullptr, "&Falla", {300, 104, 75, 25}, 6, &TEntryForm::btnFallaClick},
-        {&TEntryForm::btnAvisar, "btnAvisar", nullptr, "A&visar", {300, 136, 75, 25}, 7,
+        {&TEntryForm::btnFalla,
+         "btnFalla",
+         nullptr,
+         "&Falla",
+         {300, 104, 75, 25},
+         6,
+         &TEntryForm::btnFallaClick},
+        {&TEntryForm::btnAvisar,
+         "btnAvisar",
+         nullptr,
+         "A&visar",
+         {300, 136, 75, 25},
+         7,
          &TEntryForm::btnAvisarClick},
     }};
 
@@ -142,7 +175,9 @@ TEST_F(Keyboard, AHiddenOrDisabledButtonDoesNotShareItsLetter) {
 
 TEST_F(Keyboard, AltWithALetterNoButtonCarriesTypesNothing) { ExpectAltWithUnusedLettersDoesNothing(Entry); }
 
-TEST_F(Keyboard, EnterPressesAFocusedButtonButNothingFromAnEdit) { ExpectEnterPressesFocusedButtonsOnly(Entry); }
+TEST_F(Keyboard, EnterPressesAFocusedButtonButNothingFromAnEdit) {
+    ExpectEnterPressesFocusedButtonsOnly(Entry);
+}
 
 TEST_F(Keyboard, AHeldAltOrAHeldKeyPressesItsButtonOnce) {
     Keys("Ana{Tab}8{Alt down}{Alt held}{Alt held}{Alt+A}{Alt+A held}{Alt+A held}{Alt held}{Alt up}Bob");
@@ -196,8 +231,10 @@ struct Pasted {
     }
     void prepare(QLineEdit* edit) const {
         edit->setText("ab");
-        if (replacesAll) edit->selectAll();
-        else edit->setCursorPosition(1);
+        if (replacesAll)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(1);
     }
 };
 const Pasted pastes[] = {
@@ -307,7 +344,8 @@ protected:
     }
     static std::vector<int> selectedRows() {
         std::vector<int> rows;
-        for (const QModelIndex& index : Entry->Grid->Table()->selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+        for (const QModelIndex& index : Entry->Grid->Table()->selectionModel()->selectedRows())
+            rows.push_back(index.row() + 1);
         std::sort(rows.begin(), rows.end());
         return rows;
     }
