@@ -2,12 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <algorithm>
-#include <functional>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,12 +14,15 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
 
 #include "Accessibility.h"
 #include "Handlers.h"
-#include "WholeText.h"
 #include "Look.h"
 #include "QtBridge.h"
+#include "WholeText.h"
 
 namespace {
 
@@ -29,17 +30,26 @@ constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
 
 // Ctrl+C on a grid or a list: the selected rows as lines, cells joined by tabs.
+// A grid also takes Ctrl+A, to select its data rows only.
 class CopyRowsFilter : public QObject {
 public:
-    CopyRowsFilter(QObject* parent, std::function<QString()> selectedRows)
-        : QObject(parent), selectedRows_(std::move(selectedRows)) {}
+    CopyRowsFilter(QObject* parent, std::function<QString()> selectedRows,
+                   std::function<void()> selectAll = {})
+        : QObject(parent), selectedRows_(std::move(selectedRows)), selectAll_(std::move(selectAll)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
-        if (static_cast<QKeyEvent*>(event) != QKeySequence::Copy) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool copy = key == QKeySequence::Copy;
+        const bool selectAll = selectAll_ && key == QKeySequence::SelectAll;
+        if (!copy && !selectAll) return false;
         if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();  // the copy is ours, not a window shortcut's
+            event->accept();  // the key is ours, not a window shortcut's
+            return true;
+        }
+        if (selectAll) {
+            selectAll_();
             return true;
         }
         const QString text = selectedRows_();
@@ -49,6 +59,53 @@ protected:
 
 private:
     std::function<QString()> selectedRows_;
+    std::function<void()> selectAll_;
+};
+
+bool isLineBreak(QChar c) {
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+qsizetype firstLineBreak(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isLineBreak(text[i])) return i;
+    return -1;
+}
+
+// Sees every change of the edit's text. The edit had no line break before the
+// change, and its caret stands right after what the change put in, so the new
+// text is the old beginning, the inserted text and the old end; of the
+// inserted text only its first line stays.
+class OneLineValidator : public QValidator {
+public:
+    OneLineValidator(QLineEdit* edit) : QValidator(edit), before_(edit->text()) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (firstLineBreak(input) >= 0) {
+            const qsizetype caret = std::clamp<qsizetype>(pos, 0, input.size());
+            const QStringView end = QStringView(input).mid(caret);
+            if (end.size() <= before_.size() && QStringView(before_).endsWith(end)) {
+                // Where the insertion starts matters only up to characters equal in both
+                // texts, and those hold no line break.
+                const qsizetype limit = std::min(caret, before_.size() - end.size());
+                qsizetype start = 0;
+                while (start < limit && input[start] == before_[start]) ++start;
+                QString inserted = input.mid(start, caret - start);
+                inserted.truncate(firstLineBreak(inserted));
+                input = input.left(start) + inserted + end.toString();
+                pos = static_cast<int>(start + inserted.size());
+            } else {
+                input.truncate(firstLineBreak(input));  // a change of another shape: keep the first line
+                pos = std::min(pos, static_cast<int>(input.size()));
+            }
+        }
+        before_ = input;
+        return Acceptable;
+    }
+
+private:
+    mutable QString before_;
 };
 
 std::vector<int> selectedRowNumbers(const QAbstractItemView* view) {
@@ -65,6 +122,11 @@ TControl::TControl(QWidget* widget, const ControlSpec& spec) : widget_(widget) {
     widget->setObjectName(spec.name);
     widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
     if (spec.style.accessibleName) widget->setAccessibleName(QString::fromUtf8(spec.style.accessibleName));
+}
+
+void KeepOnOneLine(QLineEdit* edit) {
+    edit->setText(edit->text());  // what it holds already is cut too
+    edit->setValidator(new OneLineValidator(edit));
 }
 
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
@@ -105,6 +167,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(parent), spec) {
+    KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());
     SetText(spec.caption);
 }
@@ -163,15 +226,8 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     colWidths_ = spec.style.colWidths;
     SetColCount(5);
     SetRowCount(5);
-    table->installEventFilter(new CopyRowsFilter(table, [this] {
-        QStringList lines;
-        for (int row : selectedRowNumbers(Table())) {
-            QStringList cells;
-            for (int col = 0; col < ColCount(); ++col) cells << ToQString(Cells(col, row + 1));
-            lines << cells.join('\t');
-        }
-        return lines.join('\n');
-    }));
+    table->installEventFilter(new CopyRowsFilter(
+        table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -258,6 +314,51 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
     }
     // The row just written is in view, as after an add or a listing.
     if (row > 0 && table->columnCount() > 0) table->scrollTo(table->model()->index(row - 1, 0));
+}
+
+// A data row has a cell that is not empty; a cell of blanks counts, as a name
+// of blanks is a student.
+bool TStringGrid::IsDataRow(int row) const {
+    for (int col = 0; col < ColCount(); ++col)
+        if (!Cells(col, row).IsEmpty()) return true;
+    return false;
+}
+
+std::vector<int> TStringGrid::DataRows() const {
+    std::vector<int> rows;
+    for (int row = 1; row < RowCount(); ++row)
+        if (IsDataRow(row)) rows.push_back(row);
+    return rows;
+}
+
+QString TStringGrid::CopyOfSelectedRows() const {
+    std::vector<int> rows;
+    for (int tableRow : selectedRowNumbers(Table()))
+        if (IsDataRow(tableRow + 1)) rows.push_back(tableRow + 1);
+    if (rows.empty()) return {};
+    auto line = [this](int row) {
+        QStringList cells;
+        for (int col = 0; col < ColCount(); ++col) cells << ToQString(Cells(col, row));
+        return cells.join('\t');
+    };
+    QStringList lines;
+    // All the data, as a spreadsheet takes it: headed by the column titles.
+    if (rows == DataRows()) lines << line(0);
+    for (int row : rows) lines << line(row);
+    return lines.join('\n');
+}
+
+void TStringGrid::SelectDataRows() {
+    QTableWidget* table = Table();
+    QItemSelection selection;
+    if (table->columnCount() > 0) {
+        for (int row : DataRows()) {
+            selection.select(table->model()->index(row - 1, 0),
+                             table->model()->index(row - 1, table->columnCount() - 1));
+        }
+    }
+    table->selectionModel()->select(selection,
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TStrings::Clear() { list_->clear(); }

@@ -15,6 +15,7 @@ class QPushButton;
 class QGroupBox;
 class QTableWidget;
 class QListWidget;
+class QString;
 
 class TObject {
 public:
@@ -83,6 +84,11 @@ private:
     bool autoSize_ = true;
 };
 
+// A single-line edit never holds a line break: text pasted, dropped, typed
+// through an input method or set from code keeps only its first line, and the
+// rest of the edit stays as it was. Every TEdit has it; prompts install it.
+void KeepOnOneLine(QLineEdit* edit);
+
 class TEdit : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::Edit;
@@ -112,7 +118,10 @@ public:
 
 // Row 0 and column 0 are the fixed header cells: the grid's header views, so
 // they never scroll and cannot be edited. The other cells are read-only too.
-// Ctrl+C copies the selected rows, cells separated by tabs.
+// Ctrl+C copies the selected data rows (rows with any cell not empty, so never
+// the empty row the programs keep at the bottom), cells separated by tabs; a
+// copy of every data row begins with the header row. Ctrl+A selects the data
+// rows.
 class TStringGrid : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::StringGrid;
@@ -129,6 +138,10 @@ public:
 
 private:
     void FitRowNumbers();
+    bool IsDataRow(int row) const;
+    std::vector<int> DataRows() const;
+    QString CopyOfSelectedRows() const;
+    void SelectDataRows();
 
     std::vector<int> colWidths_;
     AnsiString corner_;

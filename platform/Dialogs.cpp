@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "Controls.h"
 #include "Forms.h"
+#include "Keyboard.h"
 #include "QtBridge.h"
 
 namespace {
@@ -25,7 +28,7 @@ void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
                     QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
-    box.exec();
+    ExecReturningFocus(box);
 }
 
 }  // namespace
@@ -37,11 +40,12 @@ void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     QInputDialog dialog(BoxParent());
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);
     dialog.setWindowTitle(ToQString(caption));
     dialog.setLabelText(ToQString(prompt));
     dialog.setTextValue(ToQString(defaultText));
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
-    if (dialog.exec() != QDialog::Accepted) return defaultText;
+    if (ExecReturningFocus(dialog) != QDialog::Accepted) return defaultText;
     return FromQString(dialog.textValue());
 }

@@ -187,7 +187,7 @@ void TApplication::Initialize() {
     QApplication::setPalette(WithReadableSelection(QApplication::palette()));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
-    InstallKeypadDecimalSeparator(qt_.get());
+    InstallKeyboard(qt_.get());
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 

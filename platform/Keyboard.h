@@ -1,8 +1,19 @@
 #pragma once
-// Keyboard behaviour shared by every window.
+// Keyboard behaviour shared by every window and box.
 
 class QApplication;
+class QDialog;
 
-// The numeric keypad's decimal key types the user's decimal separator in every
-// edit (prompts included), whatever the keyboard layout sends for it.
-void InstallKeypadDecimalSeparator(QApplication* application);
+// Installs, for every window of the application:
+// - the numeric keypad's decimal key types the user's decimal separator in
+//   every edit (prompts included), whatever the keyboard layout sends for it;
+// - Alt with a button's underlined letter clicks that button before the next
+//   key is handled; where several buttons share the letter, Alt moves the focus
+//   between them; Alt with a letter no control uses types nothing;
+// - Enter (main or keypad) on a focused button presses it, as Space does.
+void InstallKeyboard(QApplication* application);
+
+// Runs a modal box. When it closes, the window that had the keyboard gets it
+// back, with the focus on the control that had it, also where no window
+// manager hands activation back.
+int ExecReturningFocus(QDialog& box);

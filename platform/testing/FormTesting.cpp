@@ -2,18 +2,22 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QTableWidget>
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QScreen>
-#include <QKeySequence>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <set>
 
 #include "Controls.h"
 #include "Look.h"
@@ -55,6 +59,115 @@ void typeText(QWidget* widget, const std::string& text) {
     }
 }
 
+struct Stroke {
+    enum class Kind { Click, Press, Release, Repeat };
+    Kind kind = Kind::Click;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;  // a character typed as it stands
+};
+
+Stroke namedKey(QString name) {
+    Stroke stroke;
+    if (name.endsWith(" held")) {
+        stroke.kind = Stroke::Kind::Repeat;
+        name.chop(5);
+    } else if (name.endsWith(" down")) {
+        stroke.kind = Stroke::Kind::Press;
+        name.chop(5);
+    } else if (name.endsWith(" up")) {
+        stroke.kind = Stroke::Kind::Release;
+        name.chop(3);
+    }
+    for (const auto& [prefix, modifier] :
+         {std::pair{"Alt+", Qt::AltModifier}, {"Ctrl+", Qt::ControlModifier}}) {
+        if (name.startsWith(prefix)) {
+            stroke.modifiers |= modifier;
+            name.remove(0, qsizetype(std::char_traits<char>::length(prefix)));
+        }
+    }
+    static const std::map<QString, Qt::Key> keys = {
+        {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},   {"Space", Qt::Key_Space},     {"Backspace", Qt::Key_Backspace},
+        {"Escape", Qt::Key_Escape}, {"Alt", Qt::Key_Alt},         {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},       {"End", Qt::Key_End}};
+    if (const auto found = keys.find(name); found != keys.end()) {
+        stroke.key = found->second;
+        if (stroke.key == Qt::Key_Enter) stroke.modifiers |= Qt::KeypadModifier;
+        if (stroke.key == Qt::Key_Backtab) stroke.modifiers |= Qt::ShiftModifier;
+        if (stroke.key == Qt::Key_Alt) stroke.modifiers |= Qt::AltModifier;
+    } else if (name.size() == 1 && name[0].isLetterOrNumber()) {
+        stroke.key = Qt::Key(name[0].toUpper().unicode());
+        stroke.text = name.toLower();
+    } else {
+        ADD_FAILURE() << "no key is called {" << name.toStdString() << "}";
+    }
+    return stroke;
+}
+
+std::vector<Stroke> strokesOf(const std::string& keys) {
+    std::vector<Stroke> strokes;
+    const QString all = QString::fromStdString(keys);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] == '{') {
+            const qsizetype close = all.indexOf('}', i);
+            if (close < 0) {
+                ADD_FAILURE() << "an unclosed { in " << keys;
+                break;
+            }
+            strokes.push_back(namedKey(all.mid(i + 1, close - i - 1)));
+            i = close;
+        } else {
+            Stroke typed;
+            const qsizetype length = all[i].isHighSurrogate() ? 2 : 1;
+            typed.text = all.mid(i, length);
+            i += length - 1;
+            strokes.push_back(typed);
+        }
+    }
+    return strokes;
+}
+
+// A repeated press, as a held key sends it: offered to the shortcut system
+// first, like every press (Qt's shortcut table itself is not consulted).
+void sendRepeat(QWidget* target, const Stroke& stroke) {
+    QKeyEvent override(QEvent::ShortcutOverride, stroke.key, stroke.modifiers, stroke.text, true);
+    QApplication::sendEvent(target, &override);
+    QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text, true);
+    QApplication::sendEvent(target, &press);
+}
+
+// Each key goes to `fixed`, or else to whatever has the focus when it arrives.
+void sendKeys(const std::string& keys, int pause, QWidget* fixed) {
+    for (const Stroke& stroke : strokesOf(keys)) {
+        if (pause > 0) QTest::qWait(pause);
+        QWidget* target = fixed ? fixed : QApplication::focusWidget();
+        if (!target) continue;  // no window has the keyboard: the key is lost
+        if (stroke.key == Qt::Key_unknown) {
+            typeText(target, stroke.text.toStdString());
+            continue;
+        }
+        switch (stroke.kind) {
+            case Stroke::Kind::Click:
+                if (stroke.text.isEmpty())
+                    QTest::keyClick(target, stroke.key, stroke.modifiers);
+                else
+                    QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
+                break;
+            case Stroke::Kind::Press:
+                QTest::sendKeyEvent(QTest::Press, target, stroke.key, stroke.text, stroke.modifiers);
+                break;
+            case Stroke::Kind::Release:
+                QTest::sendKeyEvent(QTest::Release, target, stroke.key, stroke.text,
+                                    stroke.key == Qt::Key_Alt ? Qt::NoModifier : stroke.modifiers);
+                break;
+            case Stroke::Kind::Repeat:
+                sendRepeat(target, stroke);
+                break;
+        }
+    }
+}
+
 ModalBox describe(QWidget* modal) {
     if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         return {ModalBox::Kind::Prompt, utf8(input->windowTitle()), utf8(input->labelText()),
@@ -78,6 +191,9 @@ void answer(QWidget* modal, const Reply& reply) {
             QTest::keyClick(edit, Qt::Key_Backspace);
             typeText(edit, reply.typed);
         }
+    }
+    if (!reply.keys.empty()) {
+        if (auto* edit = modal->findChild<QLineEdit*>()) sendKeys(reply.keys, 0, edit);
     }
     const auto role = reply.action == Reply::Action::Ok ? QDialogButtonBox::AcceptRole
                                                         : QDialogButtonBox::RejectRole;
@@ -116,11 +232,11 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
     timer.start();
     action();
     timer.stop();
-    // A window manager hands activation back to the window once its box closes;
-    // the offscreen platform has none, so do it here.
+    // The offscreen platform, like a screen without a window manager, hands the
+    // keyboard back to no window once a box closes: the form library must.
     if (activeBefore && activeBefore->isVisible() && QApplication::activeWindow() != activeBefore) {
-        activeBefore->activateWindow();
-        (void)QTest::qWaitForWindowActive(activeBefore);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(activeBefore, 1000))
+            << "the window did not get the keyboard back after its box closed";
     }
     return seen;
 }
@@ -246,4 +362,85 @@ void ExpectTabWalk(const std::vector<std::string>& tabOrder) {
     expected.push_back(tabOrder.front());
     EXPECT_EQ(start->objectName().toStdString(), tabOrder.front());
     EXPECT_EQ(visited, expected);
+}
+
+void Keys(const std::string& keys, int pause) { sendKeys(keys, pause, nullptr); }
+
+namespace {
+
+template <class W>
+std::vector<W*> ownControls(QWidget* window) {
+    std::vector<W*> found;
+    for (W* widget : window->findChildren<W*>())
+        if (widget->window() == window && !widget->objectName().startsWith("qt_")) found.push_back(widget);
+    return found;
+}
+
+void showAgain(QWidget* window) {
+    if (window->isVisible() && QApplication::activeWindow() == window) return;
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+}  // namespace
+
+void ExpectEnterPressesFocusedButtonsOnly(TForm* form) {
+    QWidget* window = form->Window();
+    const auto buttons = ownControls<QPushButton>(window);
+    ASSERT_FALSE(buttons.empty());
+    for (QPushButton* button : buttons) {
+        for (const char* enter : {"{Return}", "{Enter}"}) {
+            SCOPED_TRACE(button->objectName().toStdString() + " " + enter);
+            showAgain(window);
+            button->setFocus();
+            ASSERT_TRUE(button->hasFocus());
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            WithReplies({}, [enter] { Keys(enter); });
+            EXPECT_EQ(clicked.count(), 1);
+        }
+    }
+
+    showAgain(window);
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton* button : buttons)
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    for (QLineEdit* edit : ownControls<QLineEdit>(window)) {
+        edit->setFocus();
+        const auto boxes = WithReplies({}, [] { Keys("{Return}{Enter}"); });
+        EXPECT_TRUE(boxes.empty()) << edit->objectName().toStdString();
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(clicks[i]->count(), 0)
+            << "Enter in an edit pressed " << buttons[i]->objectName().toStdString();
+}
+
+void ExpectAltWithUnusedLettersDoesNothing(TForm* form) {
+    QWidget* window = form->Window();
+    std::set<QChar> used;
+    const auto buttons = ownControls<QPushButton>(window);
+    for (QPushButton* button : buttons) {
+        const qsizetype amp = button->text().indexOf('&');
+        if (amp >= 0 && amp + 1 < button->text().size()) used.insert(button->text()[amp + 1].toUpper());
+    }
+    std::string unused;
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        if (!used.count(QChar(c))) unused += "{Alt+" + std::string(1, c) + "}";
+    ASSERT_FALSE(unused.empty());
+
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton* button : buttons)
+        clicks.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    const auto edits = ownControls<QLineEdit>(window);
+    ASSERT_FALSE(edits.empty());
+    for (QLineEdit* edit : edits) {
+        edit->setText("x");
+        edit->setFocus();
+        const auto boxes = WithReplies({}, [&] { Keys(unused); });
+        EXPECT_TRUE(boxes.empty()) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->text(), "x") << edit->objectName().toStdString() << " after " << unused;
+        EXPECT_EQ(FocusedWidget(), edit);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(clicks[i]->count(), 0) << buttons[i]->objectName().toStdString();
 }

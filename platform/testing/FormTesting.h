@@ -17,11 +17,13 @@ struct Reply {
     Action action;
     std::string typed;  // typed into a prompt's edit before OK
     bool types = false;
+    std::string keys;  // sent to a prompt's edit, as Keys() sends them, before OK
 
-    static Reply Type(std::string text) { return {Action::Ok, std::move(text), true}; }
-    static Reply Ok() { return {Action::Ok, {}, false}; }
-    static Reply Cancel() { return {Action::Cancel, {}, false}; }
-    static Reply CloseBox() { return {Action::CloseBox, {}, false}; }
+    static Reply Type(std::string text) { return {Action::Ok, std::move(text), true, {}}; }
+    static Reply Ok() { return {Action::Ok, {}, false, {}}; }
+    static Reply Cancel() { return {Action::Cancel, {}, false, {}}; }
+    static Reply CloseBox() { return {Action::CloseBox, {}, false, {}}; }
+    static Reply PressKeys(std::string keys) { return {Action::Ok, {}, false, std::move(keys)}; }
 };
 
 struct ModalBox {
@@ -80,6 +82,25 @@ void Click(TButton* button);
 void TypeInto(TEdit* edit, const std::string& text);
 // The widget that holds the keyboard focus now.
 QWidget* FocusedWidget();
+
+// Sends keys as a keyboard does: each to whatever holds the focus when it
+// arrives (with no window active it is lost), `pause` milliseconds apart; 0
+// sends the next key before any other event is handled. Text is typed as it
+// stands; a name in braces is one key: {Tab}, {Backtab}, {Return}, {Enter}
+// (the keypad's), {Space}, {Backspace}, {Escape}, {Left}, {Right}, {Home},
+// {End}, or a letter or one of those
+// with Alt+ or Ctrl+ ({Alt+A}, {Ctrl+V}). A held key: {Alt down} and {Alt up},
+// and " held" after a key for the repeats it sends ({Alt held}, {Alt+A held}).
+void Keys(const std::string& keys, int pause = 0);
+
+// Enter, and the keypad's Enter, on each focused button of the window press it
+// once, as Space does; Enter in an edit presses nothing. Boxes the buttons open
+// are closed; a button that closes the window is pressed last.
+void ExpectEnterPressesFocusedButtonsOnly(TForm* form);
+
+// Alt with a letter or digit that no button of the window carries types
+// nothing into any edit, clicks nothing and opens nothing.
+void ExpectAltWithUnusedLettersDoesNothing(TForm* form);
 
 // Walks every control of the window through Qt's accessibility interface, as
 // a screen reader meets them: each has the role of its kind and a name (an

@@ -8,11 +8,18 @@ compositor.
 On Xvfb each way of closing runs in a fresh process. A way is a sequence of
 steps separated by ",": "close-box" sends the window the WM_DELETE_WINDOW
 message that a window manager sends when its close box is pressed;
-"keys:KEYS" types keys (xdotool's key names, blank-separated) into whatever
-has the focus, a box the program opened included; "box" checks that a box of
-the program is showing. So "keys:alt+c,box,keys:Return,close-box" makes an
-error box, sees it, closes it, then closes the window. Every way runs again
+"keys:KEYS" types keys (xdotool's key names, blank-separated, 30 ms apart as a
+fast typist or a repeating key sends them) into whatever has the focus, a box
+the program opened included; "box" checks that a box of the program is
+showing, "nobox" that none is. So "keys:alt+c,box,keys:Return,close-box" makes
+an error box, sees it, closes it, then closes the window. Every way runs again
 with a broken icon theme, and the close box with XDG_DATA_DIRS empty.
+
+No window manager runs, so nothing but the program itself gives its window
+the keyboard back after a box closes; a step such as
+"keys:Return,keys:BackSpace 7 alt+a,nobox,keys:alt+a,box" shows that it did:
+keys lost at the root window would leave no box at the last step, and keys
+landing in another field would make an error box at the "nobox".
 
 Under Weston, which draws no decorations and lets no outside program close a
 window, the smoke-close plugin in QT_PLUGIN_DIR closes it as the compositor's
@@ -90,17 +97,20 @@ def run_once(program, caption, way, display, env):
             return f"window caption is {name!r}, expected {caption!r}"
         time.sleep(0.3)  # let the window finish mapping before it is asked to close
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=env, check=True)
-        for step in way.split(","):
+        for index, step in enumerate(way.split(","), start=1):
             if step == "close-box":
                 press_close_box(display, window)
-            elif step == "box":
+            elif step in ("box", "nobox"):
                 shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
                                        capture_output=True, text=True).stdout.split()
-                if len(shown) < 2:
-                    return "no box is showing"
+                if step == "box" and len(shown) < 2:
+                    return f"no box is showing after step {index}"
+                if step == "nobox" and len(shown) > 1:
+                    return f"a box is showing after step {index}"
                 continue
             elif step.startswith("keys:"):
-                subprocess.run(["xdotool", "key", "--clearmodifiers", *step[5:].split()], env=env, check=True)
+                subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "30", *step[5:].split()], env=env,
+                               check=True)
             else:
                 return f"unknown step {step!r}"
             time.sleep(0.4)  # a box opens or closes
