@@ -44,6 +44,10 @@ function(add_form_program name)
   install(FILES ${metainfo} DESTINATION share/metainfo)
 endfunction()
 
+# The screen-reader test reads the accessibility bus through Debian's pyatspi,
+# which only Debian's own interpreter imports.
+find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
 #
 # One GoogleTest executable per program, run by CTest (in Qt's offscreen platform
@@ -52,7 +56,10 @@ endfunction()
 # close box and by each further way given (keys:alt+s, or a sequence such as
 # "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
 # box), also with a broken icon theme and with XDG_DATA_DIRS empty; then under
-# a headless Weston; each time with exit code 0 (shell/tests/smoke.py).
+# a headless Weston; each time with exit code 0 (shell/tests/smoke.py); and the screen-reader
+# test: the real executable on a virtual screen with the accessibility bus,
+# used and read through that bus as a screen reader does, then closed with
+# exit code 0.
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
   add_executable(${name}_tests ${arg_SOURCES})
@@ -73,4 +80,8 @@ function(add_form_tests name)
     COMMAND python3 ${SHELL_SMOKE_TEST} ${SHELL_SMOKE_PLUGINS} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box
             ${arg_CLOSE})
   set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 180)
+  add_test(NAME ${name}_screen_reader
+    COMMAND ${SYSTEM_PYTHON3} ${SHELL_SCREEN_READER_TEST} $<TARGET_FILE:${name}>)
+  # The script stops itself after 30 s; this only backs it up.
+  set_tests_properties(${name}_screen_reader PROPERTIES TIMEOUT 60)
 endfunction()

@@ -89,11 +89,3 @@ void MarkAsValue(QLabel* label) {
 }
 
 bool IsValue(const QWidget* widget) { return widget->property(ValueProperty).toBool(); }
-
-void AnnounceValueChange(QLabel* label, const QString& before) {
-    if (!QAccessible::isActive() || before == label->text()) return;
-    QAccessibleEvent named(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleTextUpdateEvent updated(label, 0, before, label->text());
-    QAccessible::updateAccessibility(&updated);
-}

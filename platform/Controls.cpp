@@ -155,10 +155,8 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
 void TLabel::SetCaption(const AnsiString& caption) {
-    const QString before = Label()->text();
     Label()->setText(ToQString(caption));
     if (autoSize_) Label()->resize(Label()->sizeHint());
-    if (IsValue(Label())) AnnounceValueChange(Label(), before);
 }
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;

@@ -1,0 +1,511 @@
+#!/usr/bin/env python3
+"""Starts a real program on Xvfb with the accessibility bus (AT-SPI, what Orca
+reads), does one calculation or add in its window through that bus, reads every
+control's role, name and shown value as a screen reader does, prints them, and
+closes the program with its Salir button, which must end it with exit code 0.
+
+    a11y_bus.py PROGRAM
+
+The program's file name chooses what is done in its window. The script runs
+itself again inside a private session bus (dbus-run-session) with a private
+runtime folder, so parallel runs never share a bus, and at the end, or when the
+time is up, kills every process it started.
+"""
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from collections import namedtuple
+
+from displays import start_xvfb
+
+# The whole run, start-up of the buses included; the inner limit leaves the
+# outer one time to report and sweep.
+OUTER_LIMIT = 30
+INNER_LIMIT = 25
+WAIT = 8  # for one window, box or value to appear
+INSIDE = "A11Y_BUS_INSIDE"
+PR_SET_CHILD_SUBREAPER = 36
+
+pyatspi = None  # imported once DISPLAY and the session bus are set
+
+
+class Problems(list):
+    def check(self, condition, message):
+        if not condition:
+            self.append(message)
+        return condition
+
+
+# ---- reading the bus as a screen reader does ----
+
+def pump(seconds=0.0):
+    """Lets the bus's events reach the listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(find, what, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = find()
+        except Exception:  # noqa: BLE001 - objects come and go while a window opens
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"timed out waiting for {what}")
+        pump(0.05)
+
+
+def role_name(role):
+    return pyatspi.role.ROLE_NAMES.get(role, str(role))
+
+
+def interfaces(accessible):
+    return set(accessible.get_interfaces())
+
+
+def shown(accessible):
+    """What a screen reader reads as a control's value: its text, else its name."""
+    if "Text" in interfaces(accessible):
+        return accessible.queryText().getText(0, -1)
+    return accessible.name
+
+
+def descendants(root):
+    """The controls under root in the order of the tree; the cells of a grid and
+    the items of a list are the view's content, read with it."""
+    for child in root:
+        if child is None:
+            continue
+        yield child
+        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
+            yield from descendants(child)
+
+
+def find_all(root, role, name=None):
+    return [c for c in descendants(root) if c.getRole() == role and (name is None or c.name == name)]
+
+
+def find_one(root, role, name):
+    found = find_all(root, role, name)
+    if len(found) != 1:
+        raise RuntimeError(f"{len(found)} controls with role {role_name(role)} and name {name!r}")
+    return found[0]
+
+
+def control_at(root, group, left, top):
+    """The control at a designed position inside a named group box: this Qt's
+    bus carries no object names, and the result labels share their captions'
+    names until they are named by what they show."""
+    def corner(accessible):
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x, extents.y
+    panel = find_one(root, pyatspi.ROLE_PANEL, group)
+    origin = corner(panel)
+    at = [c for c in panel if c is not None and corner(c) == (origin[0] + left, origin[1] + top)]
+    if len(at) != 1:
+        raise RuntimeError(f"{len(at)} controls at {left}, {top} in {group!r}")
+    return at[0]
+
+
+def labelled_by(accessible):
+    """The names of the controls that a screen reader reads as this one's labels."""
+    return [relation.getTarget(i).name for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+def grid_rows(table):
+    """A grid as a screen reader walks it: each row's header, then its cells."""
+    view = table.queryTable()
+    rows = []
+    for r in range(view.nRows):
+        header = view.getRowHeader(r)
+        cells = [shown(view.getAccessibleAt(r, c)) for c in range(view.nColumns)]
+        rows.append([header.name if header is not None else ""] + cells)
+    return rows
+
+
+def grid_headers(table):
+    view = table.queryTable()
+    return [(view.getColumnHeader(c).name if view.getColumnHeader(c) is not None else "")
+            for c in range(view.nColumns)]
+
+
+def list_items(view):
+    return [shown(item) for item in view if item is not None]
+
+
+# ---- acting as a user of a screen reader does ----
+
+def type_into(edit, text):
+    edit.queryEditableText().setTextContents(text)
+    wait_for(lambda: shown(edit) == text, f"{text!r} in the edit {edit.name!r}")
+
+
+def press(button):
+    actions = button.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        raise RuntimeError(f"the button {button.name!r} offers no Press action, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def top_level(app, role, name, holding=None):
+    """A showing window of the program (a box, a prompt) with that role and name
+    and, when asked, a control named holding."""
+    def find():
+        for window in app:
+            if (window is not None and window.getRole() == role and window.name == name and
+                    window.getState().contains(pyatspi.STATE_SHOWING) and
+                    (holding is None or any(c.name == holding for c in descendants(window)))):
+                return window
+        return None
+    return wait_for(find, f"the {role_name(role)} {name!r}" + (f" holding {holding!r}" if holding else ""))
+
+
+def answer_prompt(app, caption, prompt, text):
+    box = top_level(app, pyatspi.ROLE_DIALOG, caption, holding=prompt)
+    edit = find_one(box, pyatspi.ROLE_TEXT, prompt)
+    print(f"  prompt {caption!r}: edit named {edit.name!r}, answered {text!r}")
+    type_into(edit, text)
+    press(find_one(box, pyatspi.ROLE_PUSH_BUTTON, "Aceptar"))
+
+
+def acknowledge_message(app, title, text):
+    box = top_level(app, pyatspi.ROLE_ALERT, title, holding=text)
+    read = [c.name for c in descendants(box) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+    print(f"  message box {title!r} reads {read}")
+    press(find_one(box, pyatspi.ROLE_PUSH_BUTTON, "Aceptar"))
+    wait_for(lambda: not box.getState().contains(pyatspi.STATE_SHOWING), f"the box {title!r} to close")
+
+
+class Announcements:
+    """What a screen reader hears when a value changes: the bus's events for
+    changed text and changed names, kept with their source."""
+    KINDS = ("object:text-changed", "object:property-change:accessible-name")
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._heard, *self.KINDS)
+
+    def _heard(self, event):
+        # A name change carries the source, not the name: a reader reads the
+        # name when it hears the event, so that is kept.
+        data = event.any_data if isinstance(event.any_data, str) else event.source.name
+        self.events.append((event.source, event.type, data))
+
+    def clear(self):
+        pump()
+        self.events.clear()
+
+    def require(self, control, what, value, problems):
+        """An event from control that brings the value it now shows."""
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            pump(0.05)
+            if any(source == control and data == value for source, _, data in self.events):
+                break
+        heard = [(kind, data) for source, kind, data in self.events if source == control]
+        print(f"  events from {what}: {heard}")
+        problems.check(any(data == value for _, data in heard),
+                       f"{what}: no text-changed or accessible-name event bringing {value!r} (heard {heard})")
+
+
+# ---- the windows ----
+# Each use does one calculation or add as a user would, checks what a screen
+# reader reads of its results, and gives back the result labels, which alone
+# may have no name (when they show nothing).
+
+def student_grades(app, frame, heard, problems):
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nombre"), "Ana")
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "8.5")
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+    grid = find_one(frame, pyatspi.ROLE_TABLE, "Alumnos")
+    wait_for(lambda: grid_rows(grid)[:1] == [["1", "Ana", "8.5"]], "the row 1, Ana, 8.5 in the grid")
+    problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
+    problems.check(grid_rows(grid) == [["1", "Ana", "8.5"], ["", "", ""]], f"grid reads {grid_rows(grid)}")
+    return []
+
+
+def array_operations(app, frame, heard, problems):
+    # Insertar at position 0 of the empty array: two prompts and a message, a
+    # whole use of the window's boxes, where a fill would need a prompt per element.
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Insertar"))
+    answer_prompt(app, "Insercion", "Dato a insertar", "5")
+    answer_prompt(app, "Insercion", "posicion a Insertar", "0")
+    acknowledge_message(app, "array_operations", "Dato insertado")
+    items = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
+    problems.check(list_items(items) == ["5"], f"list reads {list_items(items)}, not ['5']")
+    return []
+
+
+def linear_regression(app, frame, heard, problems):
+    x, y = find_one(frame, pyatspi.ROLE_TEXT, "x"), find_one(frame, pyatspi.ROLE_TEXT, "y")
+    grid = find_one(frame, pyatspi.ROLE_TABLE, "Puntos")
+    for number, (px, py) in enumerate([("1", "3"), ("2", "5")], start=1):
+        type_into(x, px)
+        type_into(y, py)
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+        wait_for(lambda: len(grid_rows(grid)) > number and grid_rows(grid)[number - 1][0] == str(number),
+                 f"point {number} in the grid")
+    equation = find_one(frame, pyatspi.ROLE_TEXT, "Ecuacion")
+    heard.clear()
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Calcular"))
+    wait_for(lambda: shown(equation), "the equation")
+    problems.check(shown(equation) == "Y = 2 X + 1", f"equation reads {shown(equation)!r}")
+    heard.require(equation, "Ecuacion", "Y = 2 X + 1", problems)
+    problems.check(grid_rows(grid) == [["1", "1", "3"], ["2", "2", "5"], ["", "", ""]],
+                   f"grid reads {grid_rows(grid)}")
+    return []
+
+
+def complex_numbers(app, frame, heard, problems):
+    reals = find_all(frame, pyatspi.ROLE_TEXT, "Parte Real")
+    imaginaries = find_all(frame, pyatspi.ROLE_TEXT, "Parte Imaginaria")
+    if not problems.check(len(reals) == 2 and len(imaginaries) == 2, "not two edits of each part"):
+        return []
+    for edit, text in zip([reals[0], imaginaries[0], reals[1], imaginaries[1]], ["1", "2", "3", "4"]):
+        type_into(edit, text)
+    results = {"Suma": "4 + 6i", "Resta": "-2-2i", "Multiplicación": "-5 + 10i",
+               "Division": "0.439999997615814 + 0.0799999982118607i"}
+    edits = {name: find_one(frame, pyatspi.ROLE_TEXT, name) for name in results}
+    heard.clear()
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Calcular"))
+    wait_for(lambda: shown(edits["Division"]), "the quotient")
+    for name, value in results.items():
+        problems.check(shown(edits[name]) == value, f"{name} reads {shown(edits[name])!r}, not {value!r}")
+        heard.require(edits[name], name, value, problems)
+    return []
+
+
+def plane_points(app, frame, heard, problems):
+    xs, ys = find_all(frame, pyatspi.ROLE_TEXT, "x"), find_all(frame, pyatspi.ROLE_TEXT, "y")
+    if not problems.check(len(xs) == 2 and len(ys) == 2, "not two edits named x and two named y"):
+        return []
+    for edit, text in zip([xs[0], ys[0], xs[1], ys[1]], ["0", "1", "1", "3"]):
+        type_into(edit, text)
+    labels = {"Distancia": (control_at(frame, "Resultados", 112, 24), "2.23606797749979"),
+              "Ecuación": (control_at(frame, "Resultados", 112, 64), "Y = 2x +1")}
+    heard.clear()
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Calcular"))
+    pump(0.3)
+    for caption, (label, value) in labels.items():
+        what = f"the result beside {caption!r}"
+        problems.check(label.getRole() == pyatspi.ROLE_LABEL, f"{what} has the role {label.getRoleName()}")
+        problems.check(label.name == value, f"{what} is named {label.name!r}, not by what it shows, {value!r}")
+        if "Text" in interfaces(label):
+            text = label.queryText().getText(0, -1)
+            problems.check(text == value, f"{what}: its text reads {text!r}, not {value!r}")
+        problems.check(caption in labelled_by(label) or caption in label.description,
+                       f"{what} is not labelled by {caption!r} (labelled by {labelled_by(label)}, "
+                       f"description {label.description!r})")
+        heard.require(label, what, value, problems)
+    return [label for label, _ in labels.values()]
+
+
+Window = namedtuple("Window", "caption edits buttons use")
+WINDOWS = {
+    "student_grades": Window("Alumnos", ["Nombre", "Nota"],
+                       ["Agregar", "Orden Alfabetico", "Orden de Mérito", "Salir"], student_grades),
+    "array_operations": Window("Operaciones Basicas en un Arreglo", ["Numero de Elementos"],
+                         ["Ingresar", "Buscar", "Ordenar", "Salir", "Eliminar", "Modificar", "Insertar", "Limpiar"],
+                         array_operations),
+    "linear_regression": Window("Regresion Lineal", ["x", "y", "Ecuacion"],
+                          ["Agregar", "Calcular", "Limpiar", "Salir"], linear_regression),
+    "complex_numbers": Window("Numeros Complejos",
+                        ["Parte Real", "Parte Imaginaria", "Parte Real", "Parte Imaginaria",
+                         "Suma", "Resta", "Multiplicación", "Division"],
+                        ["Calcular", "Nuevo", "Salir"], complex_numbers),
+    "plane_points": Window("Puntos del Plano Cartesiano", ["x", "y", "x", "y"], ["Calcular", "Limpiar", "Salir"],
+                     plane_points),
+}
+
+# What a control of these windows is to a screen reader; a widget that shows as
+# anything else (a filler, an unknown) is not told apart by its user.
+CONTROL_ROLES = {"label", "text", "entry", "push button", "table", "list", "panel", "grouping"}
+
+
+def read_window(frame, result_labels):
+    """Prints every control as a screen reader reads it and checks each has a
+    role and a name (an empty result label excepted)."""
+    problems = Problems()
+    print(f"{frame.getRoleName()} {frame.name!r}")
+    for control in descendants(frame):
+        depth = 0
+        parent = control.parent
+        while parent is not None and parent != frame:
+            depth, parent = depth + 1, parent.parent
+        role, name, value = control.getRoleName(), control.name, shown(control)
+        extra = []
+        if labelled_by(control):
+            extra.append(f"labelled by {labelled_by(control)}")
+        if control.description:
+            extra.append(f"description {control.description!r}")
+        if control in result_labels:
+            extra.insert(0, "result")
+        notes = "  " + "; ".join(extra) if extra else ""
+        print(f"{'  ' * (depth + 1)}{role:<12} name {name!r:<28} value {value!r}{notes}")
+        if control.getRole() == pyatspi.ROLE_TABLE:
+            print(f"{'  ' * (depth + 2)}headers {grid_headers(control)}")
+            for row in grid_rows(control):
+                print(f"{'  ' * (depth + 2)}row {row[0]!r}: {row[1:]}")
+        elif control.getRole() == pyatspi.ROLE_LIST:
+            print(f"{'  ' * (depth + 2)}items {list_items(control)}")
+        problems.check(role in CONTROL_ROLES, f"{name!r} has the role {role!r}")
+        is_empty_result = control.getRole() == pyatspi.ROLE_LABEL and control in result_labels and value == ""
+        problems.check(name != "" or is_empty_result, f"a {role} without a name")
+    return problems
+
+
+def find_application(pid, program):
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                return app
+        return None
+    return wait_for(find, f"{program} on the accessibility bus", timeout=15)
+
+
+def run_program(program):
+    global pyatspi
+    name = os.path.basename(program)
+    if name not in WINDOWS:
+        print(f"no use is known for {name}")
+        return 2
+    window = WINDOWS[name]
+    # The helpers the buses start (the registry) need this display and this
+    # session bus too, or they would start a session bus of their own.
+    subprocess.run(["dbus-update-activation-environment", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"],
+                   check=True)
+    try:
+        import pyatspi as atspi
+    except ImportError as error:
+        raise RuntimeError(f"{sys.executable} cannot import pyatspi (Debian's python3-pyatspi): {error}")
+    pyatspi = atspi
+    heard = Announcements()  # before the program starts, so its bridge sends these events from the start
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ACCESSIBILITY"):
+        env.pop(scaling, None)  # the result labels are found at their designed positions
+    process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
+    try:
+        app = find_application(process.pid, name)
+        frame = wait_for(lambda: next((w for w in app if w is not None and w.name == window.caption), None),
+                         f"the window {window.caption!r}")
+        problems = Problems()
+        problems.check(app.name == name, f"the application is named {app.name!r} on the bus")
+        result_labels = window.use(app, frame, heard, problems)
+        pump(0.2)
+        problems += read_window(frame, result_labels)
+        edits = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT]
+        problems.check(sorted(edits) == sorted(window.edits), f"the edits are named {edits}, not {window.edits}")
+        buttons = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        problems.check(sorted(buttons) == sorted(window.buttons),
+                       f"the buttons are named {buttons}, not {window.buttons}")
+
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+        code = process.wait(timeout=WAIT)
+        problems.check(code == 0, f"exit code {code} after Salir")
+        for problem in problems:
+            print(f"FAIL: {problem}")
+        print(f"{name}: {'ok' if not problems else f'{len(problems)} problems'}")
+        return 1 if problems else 0
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def inside(program):
+    def out_of_time(*_):
+        raise TimeoutError(f"not done in {INNER_LIMIT} s")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(INNER_LIMIT)
+    server, display = start_xvfb()
+    os.environ["DISPLAY"] = display
+    try:
+        return run_program(program)
+    except Exception as error:  # noqa: BLE001 - any failure is the test's failure
+        print(f"FAIL: {error}")
+        return 1
+    finally:
+        signal.alarm(0)
+        server.kill()
+        server.wait()
+
+
+def reap_orphans():
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            time.sleep(0.02)
+
+
+def outside(argv):
+    """Runs this script again in a session bus of its own, in a process group of
+    its own, so that the bus, the accessibility bus and its registry, Xvfb and
+    the program all go when it ends, however it ends."""
+    # Whatever the session leaves orphaned (the buses' daemons) becomes this
+    # process's child, to be killed with its group and reaped here.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    runtime = tempfile.mkdtemp(prefix="a11y-bus-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv],
+                               env=env, start_new_session=True)
+
+    def stop(*_):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, stop)
+    try:
+        deadline = time.monotonic() + OUTER_LIMIT
+        # Waits without reaping: while the leader is not reaped its group id
+        # cannot name anyone else's processes.
+        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+            if time.monotonic() > deadline:
+                print(f"FAIL: not done in {OUTER_LIMIT} s")
+                break
+            time.sleep(0.05)
+    except KeyboardInterrupt:
+        print("FAIL: stopped")
+    finally:
+        try:
+            os.killpg(session.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        session.wait()
+        reap_orphans()
+        shutil.rmtree(runtime, ignore_errors=True)
+    return session.returncode if session.returncode >= 0 else 1
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    if os.environ.get(INSIDE) == "1":
+        return inside(sys.argv[1])
+    return outside(sys.argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
