@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QValidator>
 #include <algorithm>
@@ -25,6 +27,28 @@
 #include "WholeText.h"
 
 namespace {
+
+// The grid's empty corner cell is drawn as a header cell like its neighbours,
+// with their dividers, though it is not a button (the corner selects nothing).
+class CornerAsHeaderCell : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.state |= QStyle::State_Enabled | QStyle::State_Raised;
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::Beginning;  // a section with its divider on the right
+        option.orientation = Qt::Horizontal;
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+};
 
 constexpr int DefaultColWidth = 64;
 constexpr int DefaultRowHeight = 24;
@@ -211,6 +235,8 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     table->setWordWrap(false);
     table->setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
     table->setCornerButtonEnabled(false);
+    if (auto* corner = table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(new CornerAsHeaderCell(corner));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setFixedHeight(DefaultRowHeight);

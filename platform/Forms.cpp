@@ -69,7 +69,12 @@ TForm::~TForm() = default;
 
 void TForm::Close() { window_->close(); }
 
-void TForm::Show() { window_->show(); }
+// A window that opens takes the keyboard; without a window manager nothing
+// else would give it, and its accelerators work only in the active window.
+void TForm::Show() {
+    window_->show();
+    window_->activateWindow();
+}
 
 AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); }
 

@@ -1,3 +1,5 @@
+#include <QListWidget>
+#include <QScrollBar>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -410,6 +412,20 @@ TEST_F(ArregloWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCont
 
 TEST_F(ArregloWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
+TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView) {
+    std::vector<std::string> answers(100, "1");
+    answers[99] = "-1.17549435E-38";
+    fillWith(answers);
+    QListWidget* list = Form1->LstNum->List();
+    QCoreApplication::processEvents();
+    const QRect last = list->visualItemRect(list->item(99));
+    EXPECT_TRUE(list->viewport()->rect().contains(last)) << "the line just added is out of view";
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+    EXPECT_TRUE(TextEndsClearOfRightEdge(list->viewport(), last)) << "cut at the edge, no ellipsis";
+    EXPECT_EQ(ToolTipAt(list->viewport(), last.center()), "-1.17549435082229E-38");
+    EXPECT_EQ(ToolTipAt(list->viewport(), list->visualItemRect(list->item(98)).center()), "");
 }
 
 }  // namespace

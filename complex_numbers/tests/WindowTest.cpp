@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QGroupBox>
 #include <array>
 #include <string>
@@ -151,6 +152,19 @@ TEST_F(ComplejosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCo
 
 TEST_F(ComplejosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
+TEST_F(ComplejosWindow, ResultsAtTheFloatRangesEndsShowTheirBeginningAndAreWholeInTheirTooltip) {
+    calculate({"3.40282346638529E38", "-1.40129846432482E-45", "0", "1"});
+    for (TEdit* result : results()) {
+        SCOPED_TRACE(result->Widget()->objectName().toStdString());
+        QLineEdit* edit = result->LineEdit();
+        EXPECT_EQ(edit->cursorPosition(), 0) << "the sign and first digits are what shows";
+        if (edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width()) {
+            EXPECT_EQ(ToolTipAt(edit, {5, 5}), result->Text().str());
+        }
+    }
+    EXPECT_EQ(Form1->EdSuma->Text(), "3.40282346638529E38 + 1i");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QTableWidget>
 #include <algorithm>
@@ -328,6 +330,45 @@ TEST_F(RegresionWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCo
 
 TEST_F(RegresionWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
+TEST_F(RegresionWindow, ALongEquationShowsItsBeginningAndIsWholeInItsTooltip) {
+    addAll({{"0.1", "0.2"}, {"0.7", "-0.35"}, {"1.3", "2.9"}});
+    calcular();
+    QLineEdit* ecuacion = Form1->EdEcuacion->LineEdit();
+    const std::string whole = Form1->EdEcuacion->Text().str();
+    ASSERT_GT(ecuacion->fontMetrics().horizontalAdvance(ecuacion->text()), ecuacion->width());
+    EXPECT_EQ(ecuacion->cursorPosition(), 0) << "the sign and first digits are what shows";
+    EXPECT_EQ(whole.rfind("Y = ", 0), 0u);
+    EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), whole);
+}
+
+TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {
+    QTableWidget* table = Form1->GrdPuntos->Table();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways on the empty grid";
+    for (const int points : {10, 100}) {
+        SCOPED_TRACE(points);
+        Click(Form1->btnLimpiar);
+        for (int i = 1; i <= points; ++i) ASSERT_TRUE(add(std::to_string(i), "7.1").empty());
+        QCoreApplication::processEvents();
+        const QRect last = table->visualItemRect(table->item(points - 1, 0));
+        EXPECT_TRUE(table->viewport()->rect().contains(last)) << "the point just added is out of view";
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        const int lastColumnEnd = table->columnViewportPosition(1) + table->columnWidth(1);
+        EXPECT_LE(lastColumnEnd, table->viewport()->width()) << "the scroll bar covers the Y column";
+        EXPECT_EQ(table->columnWidth(1), 64) << "the Y column keeps its designed width";
+    }
+    // A value cut in its cell is whole in the tooltip.
+    const QRect cell = table->visualItemRect(table->item(99, 1));
+    EXPECT_EQ(ToolTipAt(table->viewport(), cell.center()), "7.09999990463257");
+}
+
+TEST_F(RegresionWindow, ASixtyDigitCoordinateIsShownFromItsBeginningAndWholeInItsTooltip) {
+    ASSERT_TRUE(add("123456789012345678901234567890.123456789012345678901234567890", "1").empty());
+    QTableWidget* table = Form1->GrdPuntos->Table();
+    const std::string shown = Form1->GrdPuntos->Cells(1, 1).str();
+    EXPECT_EQ(shown.rfind("1.2345", 0), 0u) << shown;
+    EXPECT_EQ(ToolTipAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center()), shown);
 }
 
 }  // namespace

@@ -282,4 +282,26 @@ TEST_F(PuntosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
 }
 
+TEST_F(PuntosWindow, AResultTooLongForItsLabelEndsWithAnEllipsisAndIsWholeInItsTooltip) {
+    QLabel* ecuacion = Form1->lblEcuacion->Label();
+    calcular({"0", "0", "3", "4"});  // wider than the label's 105 pixels
+    EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), "Y = 1.33333337306976x +0");
+    EXPECT_TRUE(TextEndsClearOfRightEdge(ecuacion, ecuacion->contentsRect())) << "cut at the edge, no ellipsis";
+    expectDesignedSize(Form1->lblEcuacion);
+
+    // At the float range's ends: from the beginning, whole in the tooltip and the copy.
+    calcular({"-3.40282346638529E38", "1.40129846432482E-45", "0", "1.40129846432482E-45"});
+    const std::string distancia = Form1->lblDistancia->Caption().str();
+    EXPECT_EQ(distancia, "3.40282346638529E38");
+    EXPECT_EQ(ToolTipAt(Form1->lblDistancia->Label(), {10, 10}), distancia);
+    Form1->lblDistancia->Label()->setFocus();
+    QTest::keyClick(Form1->lblDistancia->Label(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Form1->lblDistancia->Label(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), distancia);
+
+    calcular({"0", "1", "1", "3"});  // fits: no tooltip, the whole text shown
+    EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), "");
+    EXPECT_FALSE(TextEndsClearOfRightEdge(ecuacion, QRect(0, 0, 30, 20))) << "the text itself is drawn";
+}
+
 }  // namespace

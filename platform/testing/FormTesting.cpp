@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QImage>
 #include <map>
 #include <memory>
 #include <set>
@@ -274,6 +277,28 @@ void ExpectPlacedOnScreen(TForm* form, Bounds designed) {
     } else {
         EXPECT_EQ(outer.topLeft(), available.topLeft()) << "larger than the screen: its caption bar stays on it";
     }
+}
+
+std::string ToolTipAt(QWidget* widget, QPoint at) {
+    // A tooltip hides a moment after it is told to; wait, so an earlier one is not taken for this one.
+    QToolTip::hideText();
+    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    const std::string shown = QToolTip::isVisible() ? utf8(QToolTip::text()) : std::string();
+    QToolTip::hideText();
+    return shown;
+}
+
+bool TextEndsClearOfRightEdge(QWidget* widget, QRect area) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    area = area.intersected(image.rect());
+    const QRgb background = image.pixel(area.right(), area.top());
+    // The last three columns of the area hold nothing but the background.
+    for (int x = area.right() - 2; x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) != qGray(background)) return false;
+    return true;
 }
 
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {

@@ -69,6 +69,13 @@ protected:
 // at its designed place where all of it fits there.
 void ExpectPlacedOnScreen(TForm* form, Bounds designed);
 
+// The tooltip that hovering at the point of the widget shows ("" for none).
+std::string ToolTipAt(QWidget* widget, QPoint at);
+
+// Whether the text drawn in the widget ends clear of its right edge, as a text
+// that ends with an ellipsis does, and not cut off by the edge.
+bool TextEndsClearOfRightEdge(QWidget* widget, QRect area);
+
 // A grid's rows below the header, each as the texts of all its cells.
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid);
 

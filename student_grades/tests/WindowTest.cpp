@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
@@ -213,6 +216,38 @@ TEST_F(AlumnosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighCont
 
 TEST_F(AlumnosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
+}
+
+TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
+    QTableWidget* table = Form1->GrdAlumnos->Table();
+    for (int i = 1; i <= 100; ++i) {
+        add("A" + std::to_string(i), "7.1");
+        if (i != 10 && i != 100) continue;
+        SCOPED_TRACE(i);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))))
+            << "the row just added is out of view";
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
+        EXPECT_LE(table->columnViewportPosition(1) + table->columnWidth(1), table->viewport()->width())
+            << "the scroll bar covers the Nota column";
+        EXPECT_EQ(table->columnWidth(0), 148);
+        EXPECT_EQ(table->columnWidth(1), 64);
+    }
+    const QRect nota = table->visualItemRect(table->item(99, 1));
+    EXPECT_EQ(ToolTipAt(table->viewport(), nota.center()), "7.09999990463257");
+}
+
+TEST_F(AlumnosWindow, AVeryLongNameIsWholeInItsTooltipAndInTheCopy) {
+    const std::string nombre(2000, 'n');
+    add(nombre, "8.5");
+    QTableWidget* table = Form1->GrdAlumnos->Table();
+    EXPECT_EQ(ToolTipAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center()), nombre);
+    EXPECT_EQ(ToolTipAt(table->viewport(), table->visualItemRect(table->item(0, 1)).center()), "")
+        << "a grade that fits needs no tooltip";
+    table->selectRow(0);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_NE(QApplication::clipboard()->text().toStdString().find("1\t" + nombre + "\t8.5"), std::string::npos);
 }
 
 }  // namespace
