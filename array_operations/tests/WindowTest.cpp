@@ -401,10 +401,8 @@ TEST_F(ArregloWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
 }
 
 TEST_F(ArregloWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    Application->DestroyForms();
-    ExpectTextsReadableInEveryPalette([] {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+    ExpectTextsReadableInEveryPalette([this] {
+        ReopenWindow();
         fillWith({"7", "-2.5", "1e-20"});
         return Form1;
     });

@@ -141,10 +141,8 @@ TEST_F(ComplejosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) 
 }
 
 TEST_F(ComplejosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    Application->DestroyForms();
-    ExpectTextsReadableInEveryPalette([] {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+    ExpectTextsReadableInEveryPalette([this] {
+        ReopenWindow();
         calculate({"1", "2", "3", "4"});
         return Form1;
     });

@@ -23,9 +23,7 @@ protected:
 TEST_F(RegresionKeyboard, PointsJoinedByAltAAndAltCAreAddedAndFittedAsTypedAtAnySpeed) {
     for (int pause : {0, 30}) {
         SCOPED_TRACE(pause);
-        Application->DestroyForms();
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+        ReopenWindow();
         const auto boxes =
             WithReplies({}, [pause] { Keys("1{Tab}3{Alt+A}2{Tab}5{Alt+A}{Alt+C}4{Tab}9{Alt+A}7", pause); });
         EXPECT_TRUE(boxes.empty());

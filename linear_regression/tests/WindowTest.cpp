@@ -318,10 +318,8 @@ TEST_F(RegresionWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) 
 }
 
 TEST_F(RegresionWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    Application->DestroyForms();
-    ExpectTextsReadableInEveryPalette([] {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+    ExpectTextsReadableInEveryPalette([this] {
+        ReopenWindow();
         addAll({{"1", "3"}, {"2", "5"}});
         calcular();
         return Form1;

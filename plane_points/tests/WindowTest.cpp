@@ -269,10 +269,8 @@ TEST_F(PuntosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
 }
 
 TEST_F(PuntosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    Application->DestroyForms();
-    ExpectTextsReadableInEveryPalette([] {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+    ExpectTextsReadableInEveryPalette([this] {
+        ReopenWindow();
         calcular({"0", "1", "1", "3"});
         return Form1;
     });

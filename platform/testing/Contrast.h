@@ -27,7 +27,8 @@ struct TextContrast {
 // Each text the window shows now, with its contrast ratio.
 std::vector<TextContrast> MeasureTextContrast(TForm* form);
 
-// For each test palette: makes the window with `open` (which creates it, shows
-// it and fills it with data), measures every text, expects 4.5:1 or more, and
-// destroys the window. Prints the lowest ratio per palette.
+// For each test palette: makes the window with `open` (which opens it afresh,
+// in the palette now set, and fills it with data), measures every text,
+// expects 4.5:1 or more, and destroys the window. Prints the lowest ratio per
+// palette.
 void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open);

@@ -63,6 +63,12 @@ protected:
         ShowAndActivate(*Global);
     }
     void TearDown() override { Application->DestroyForms(); }
+
+    // The window destroyed and opened afresh, as for a new test.
+    void ReopenWindow() {
+        Application->DestroyForms();
+        SetUp();
+    }
 };
 
 // The window opened whole on the available area of its screen, unshrunk, and

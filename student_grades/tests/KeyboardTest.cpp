@@ -27,9 +27,7 @@ protected:
 TEST_F(AlumnosKeyboard, NamesAndGradesJoinedByAltAAreAddedAsTypedAtAnySpeed) {
     for (int pause : {0, 30}) {
         SCOPED_TRACE(pause);
-        Application->DestroyForms();
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+        ReopenWindow();
         const auto boxes =
             WithReplies({}, [pause] { Keys("Ana{Tab}8.5{Alt+A}Yolanda{Tab}7.1{Alt+A}Carla", pause); });
         EXPECT_TRUE(boxes.empty());

@@ -204,10 +204,8 @@ TEST_F(AlumnosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
 }
 
 TEST_F(AlumnosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    Application->DestroyForms();
-    ExpectTextsReadableInEveryPalette([] {
-        Application->CreateForm(&Form1);
-        ShowAndActivate(Form1);
+    ExpectTextsReadableInEveryPalette([this] {
+        ReopenWindow();
         add("Ana", "8.5");
         add("Luis", "7.1");
         return Form1;
