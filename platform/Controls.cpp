@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "Handlers.h"
 #include "Look.h"
 #include "QtBridge.h"
@@ -233,6 +234,10 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
+    // Selected rows read at 4.5:1 whatever the desktop's palette. (Set on the
+    // view: an application palette set by the program makes Qt 6.4 grow with
+    // every box it opens.)
+    table->setPalette(WithReadableSelection(table->palette()));
     table->setTabKeyNavigation(false);  // Tab leaves the grid, as in every other control
     table->setCornerButtonEnabled(false);
     if (auto* corner = table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -244,7 +249,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     table->verticalHeader()->setHighlightSections(false);
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
-    ShowWholeTextOnHover(table);
+    if (!getenv("NOTIP")) ShowWholeTextOnHover(table);
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table, [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.
     colWidths_ = spec.style.colWidths;
@@ -298,6 +303,7 @@ void TStringGrid::SetColWidths(const std::vector<int>& widths) {
 // data column and nothing scrolls sideways. A grid whose data columns are
 // wider than itself scrolls anyway, and keeps the designed width.
 void TStringGrid::FitRowNumbers() {
+    if (getenv("NOFIT")) return;
     QTableWidget* table = Table();
     const int designed = colWidths_.empty() ? DefaultColWidth : colWidths_.front();
     int data = 0;
@@ -336,8 +342,24 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
     } else {
         table->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(text)));
     }
-    // The row just written is in view, as after an add or a listing.
-    if (row > 0 && table->columnCount() > 0) table->scrollTo(table->model()->index(row - 1, 0));
+    if (row > 0) ShowRowSoon(row);
+}
+
+// The row written last is in view, as after an add or a listing: once the
+// handler is done, so that a listing of 100 rows scrolls once, not 200 times.
+void TStringGrid::ShowRowSoon(int row) {
+    rowToShow_ = row;
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        Table(),
+        [this] {
+            scrollPending_ = false;
+            QTableWidget* table = Table();
+            if (rowToShow_ < RowCount() && table->columnCount() > 0)
+                table->scrollTo(table->model()->index(rowToShow_ - 1, 0));
+        },
+        Qt::QueuedConnection);
 }
 
 // A data row has a cell that is not empty; a cell of blanks counts, as a name
@@ -400,6 +422,7 @@ AnsiString TStrings::Strings(int index) const {
 TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
     : TControl(new QListWidget(parent), spec), items_(List()) {
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List()->setPalette(WithReadableSelection(List()->palette()));  // as the grid's
     FitItemsToWidth(List());
     ShowWholeTextOnHover(List());
     List()->installEventFilter(new CopyRowsFilter(List(), [this] {

@@ -138,6 +138,7 @@ public:
 
 private:
     void FitRowNumbers();
+    void ShowRowSoon(int row);
     bool IsDataRow(int row) const;
     std::vector<int> DataRows() const;
     QString CopyOfSelectedRows() const;
@@ -145,6 +146,8 @@ private:
 
     std::vector<int> colWidths_;
     AnsiString corner_;
+    int rowToShow_ = 0;
+    bool scrollPending_ = false;
 };
 
 class TStrings {

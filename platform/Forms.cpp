@@ -19,7 +19,6 @@
 #include "Conversions.h"
 #include "Dialogs.h"
 #include "Keyboard.h"
-#include "Colours.h"
 #include "Look.h"
 #include "QtBridge.h"
 
@@ -188,8 +187,6 @@ void TApplication::Initialize() {
     // ties the window to the entry, and so to its icon, through it.
     QGuiApplication::setDesktopFileName(ToQString(title_));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // Selected rows read at 4.5:1 whatever the desktop's palette.
-    QApplication::setPalette(WithReadableSelection(QApplication::palette()));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeyboard(qt_.get());

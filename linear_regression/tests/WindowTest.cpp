@@ -348,9 +348,11 @@ TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {
         SCOPED_TRACE(points);
         Click(Form1->btnLimpiar);
         for (int i = 1; i <= points; ++i) ASSERT_TRUE(add(std::to_string(i), "7.1").empty());
-        QCoreApplication::processEvents();
-        const QRect last = table->visualItemRect(table->item(points - 1, 0));
-        EXPECT_TRUE(table->viewport()->rect().contains(last)) << "the point just added is out of view";
+        // Once the events of the add are handled, as the user sees it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(points - 1, 0))); },
+            2000))
+            << "the point just added is out of view";
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
         const int lastColumnEnd = table->columnViewportPosition(1) + table->columnWidth(1);
         EXPECT_LE(lastColumnEnd, table->viewport()->width()) << "the scroll bar covers the Y column";

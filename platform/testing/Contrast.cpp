@@ -149,7 +149,7 @@ void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open) {
     const QPalette before = QApplication::palette();
     for (const NamedPalette& named : TestPalettes()) {
         SCOPED_TRACE(named.name + " palette");
-        QApplication::setPalette(WithReadableSelection(named.palette));
+        QApplication::setPalette(named.palette);
         TForm* form = open();
         const std::vector<TextContrast> texts = MeasureTextContrast(form);
         EXPECT_FALSE(texts.empty());

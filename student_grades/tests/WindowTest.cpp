@@ -222,8 +222,9 @@ TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
         add("A" + std::to_string(i), "7.1");
         if (i != 10 && i != 100) continue;
         SCOPED_TRACE(i);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))))
+        // Once the events of the add are handled, as the user sees it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))); }, 2000))
             << "the row just added is out of view";
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
         EXPECT_LE(table->columnViewportPosition(1) + table->columnWidth(1), table->viewport()->width())
