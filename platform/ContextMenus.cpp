@@ -114,7 +114,8 @@ private:
 
 }  // namespace
 
-void InstallContextMenu(QWidget* control, std::function<QString()> copySelected, std::function<QString()> copyAll) {
+void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
+                        std::function<QString()> copyAll) {
     new ContextMenu(control, std::move(copySelected), std::move(copyAll));
 }
 

@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>

@@ -45,10 +45,12 @@ TEST_F(ArregloChart, ShowsTheElementsInUseAfterEachOperation) {
     EXPECT_EQ(FindChart(Form1->Window()), nullptr);
     ChooseEntry(OpenMenu(Form1->LstNum->List()), "Gráfica…");
     ASSERT_NE(FindChart(Form1->Window()), nullptr);
-    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Operaciones Basicas en un Arreglo");
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(),
+              "Gráfica - Operaciones Basicas en un Arreglo");
     EXPECT_TRUE(chartBars().empty());
 
-    const auto clicking = [](TButton* TForm1::*button, std::vector<Reply> replies, const char* count = nullptr) {
+    const auto clicking = [](TButton* TForm1::*button, std::vector<Reply> replies,
+                             const char* count = nullptr) {
         return [=] {
             if (count) TypeInto(Form1->edN, count);
             return WithReplies(replies, [=] { Click(Form1->*button); });
@@ -60,16 +62,22 @@ TEST_F(ArregloChart, ShowsTheElementsInUseAfterEachOperation) {
         std::function<std::vector<ModalBox>()> act;
         std::vector<double> bars;
     } steps[] = {
-        {"Ingresar", clicking(&TForm1::btnIngresar, {R::Type("5"), R::Type("-1"), R::Type("3")}, "3"), {5, -1, 3}},
+        {"Ingresar",
+         clicking(&TForm1::btnIngresar, {R::Type("5"), R::Type("-1"), R::Type("3")}, "3"),
+         {5, -1, 3}},
         {"Buscar changes nothing", clicking(&TForm1::btnBuscar, {R::Type("3"), R::Ok()}), {5, -1, 3}},
         {"Ordenar", clicking(&TForm1::brnOrdenar, {}), {-1, 3, 5}},
         {"Insertar", clicking(&TForm1::Button3, {R::Type("2.5"), R::Type("1"), R::Ok()}), {-1, 2.5, 3, 5}},
         {"Eliminar", clicking(&TForm1::btnEliminar, {R::Type("3"), R::Ok()}), {-1, 2.5, 5}},
         {"Modificar", clicking(&TForm1::btnModificar, {R::Type("5"), R::Type("7"), R::Ok()}), {-1, 2.5, 7}},
         {"a search that is no number", clicking(&TForm1::btnBuscar, {R::Type("x"), R::Ok()}), {-1, 2.5, 7}},
-        {"an insertion at no position", clicking(&TForm1::Button3, {R::Type("1"), R::Type("9"), R::Ok()}), {-1, 2.5, 7}},
+        {"an insertion at no position",
+         clicking(&TForm1::Button3, {R::Type("1"), R::Type("9"), R::Ok()}),
+         {-1, 2.5, 7}},
         // The fill cut short by its second answer leaves the one element stored.
-        {"Ingresar cut short", clicking(&TForm1::btnIngresar, {R::Type("8"), R::Type("x"), R::Ok()}, "4"), {8}},
+        {"Ingresar cut short",
+         clicking(&TForm1::btnIngresar, {R::Type("8"), R::Type("x"), R::Ok()}, "4"),
+         {8}},
         {"Limpiar", clicking(&TForm1::btnLimpiar, {}), {}},
     };
     for (const auto& step : steps) {
@@ -92,7 +100,8 @@ TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
         EXPECT_EQ(CopyFromMenu(list, "Copiar todo", way), "5\n-1\n0.5");
     }
     list->clearSelection();
-    EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)), (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+    EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)),
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
 }
 
 }  // namespace

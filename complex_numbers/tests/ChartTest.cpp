@@ -35,7 +35,8 @@ protected:
     }
     static std::vector<Labelled> chartPoints() {
         std::vector<Labelled> points;
-        for (const ChartPoint& p : FindChart(Form1->Window())->model().points) points.emplace_back(p.label.str(), p.x, p.y);
+        for (const ChartPoint& p : FindChart(Form1->Window())->model().points)
+            points.emplace_back(p.label.str(), p.x, p.y);
         return points;
     }
 };
@@ -48,9 +49,12 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
     EXPECT_TRUE(chartPoints().empty());
 
     ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
-    const std::vector<Labelled> first = {{"Z1", 1, 2},    {"Z2", 3, 4},
-                                         {"Suma", 4, 6},  {"Resta", -2, -2},
-                                         {"Multiplicación", -5, 10}, {"Division", 0.44f, 0.08f}};
+    const std::vector<Labelled> first = {{"Z1", 1, 2},
+                                         {"Z2", 3, 4},
+                                         {"Suma", 4, 6},
+                                         {"Resta", -2, -2},
+                                         {"Multiplicación", -5, 10},
+                                         {"Division", 0.44f, 0.08f}};
     EXPECT_EQ(chartPoints(), first);
     // Each number and result with its arrow from 0.
     EXPECT_EQ(FindChart(Form1->Window())->model().segments.size(), 6u);
@@ -76,8 +80,10 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
 }
 
 TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
-    const std::vector<TEdit*> results = {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion, Form1->EdDivision};
-    for (TEdit* result : results) ExpectMenuByEveryWay(result->LineEdit(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    const std::vector<TEdit*> results = {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion,
+                                         Form1->EdDivision};
+    for (TEdit* result : results)
+        ExpectMenuByEveryWay(result->LineEdit(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
     ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
     for (MenuWay way : EveryMenuWay()) {
         SCOPED_TRACE(NameOf(way));

@@ -111,7 +111,11 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         {"an x that is no number", adding("x", "1"), true, {{1, 3}, {2, 5}}, XY{2, 1}},
         {"an empty y", adding("4", ""), true, {{1, 3}, {2, 5}}, XY{2, 1}},
         {"an add after Calcular", adding("3", "8"), false, {{1, 3}, {2, 5}, {3, 8}}, std::nullopt},
-        {"Calcular again", clicking(&TForm1::btnCalcular), false, {{1, 3}, {2, 5}, {3, 8}}, XY{2.5f, 1.0f / 3}},
+        {"Calcular again",
+         clicking(&TForm1::btnCalcular),
+         false,
+         {{1, 3}, {2, 5}, {3, 8}},
+         XY{2.5f, 1.0f / 3}},
         {"Limpiar", clicking(&TForm1::btnLimpiar), false, {}, std::nullopt},
         {"Calcular with no point fails", clicking(&TForm1::btnCalcular), true, {}, std::nullopt},
         {"an add after Limpiar", adding("-1", "0.5"), false, {{-1, 0.5}}, std::nullopt},
@@ -134,7 +138,8 @@ TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
     ASSERT_TRUE(add("2", "5").empty());
     for (MenuWay way : {MenuWay::MenuKey, MenuWay::ShiftF10}) {
         table->clearSelection();
-        EXPECT_EQ(MenuEntries(OpenMenu(table, way)), (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}))
+        EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}))
             << NameOf(way);
     }
     // A right-click on a row not selected selects it, as the row to copy.
@@ -161,7 +166,8 @@ TEST_F(RegresionChart, TheEquationsMenuReplacesTheEditorsAndCopiesItsSelectionOr
     for (MenuWay way : EveryMenuWay()) {
         SCOPED_TRACE(NameOf(way));
         ecuacion->deselect();
-        EXPECT_EQ(MenuEntries(OpenMenu(ecuacion, way)), (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+        EXPECT_EQ(MenuEntries(OpenMenu(ecuacion, way)),
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
         EXPECT_EQ(CopyFromMenu(ecuacion, "Copiar todo", way), "Y = 2 X + 1");
         ecuacion->setSelection(4, 3);
         EXPECT_EQ(CopyFromMenu(ecuacion, "Copiar", way), "2 X");

@@ -50,7 +50,8 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
     EXPECT_EQ(FindChart(Form1->Window()), nullptr);
     ChooseEntry(OpenMenu(Form1->lblDistancia->Label()), "Gráfica…");
     ASSERT_NE(FindChart(Form1->Window()), nullptr);
-    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Puntos del Plano Cartesiano");
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(),
+              "Gráfica - Puntos del Plano Cartesiano");
     EXPECT_TRUE(chartPoints().empty());
 
     // The intercept is taken through P1 from the slope as stored.
@@ -67,7 +68,11 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
         {"a coordinate that is no number", {"1", "x", "4", "6"}, true, {{1, 2}, {4, 6}}, recta, ""},
         // The distance is shown, the line fails: the points and segment stay.
         {"the same x", {"1", "2", "1", "6"}, true, {{1, 2}, {1, 6}}, std::nullopt, "; sin recta (misma x)"},
-        {"a slope beyond the float range", {"0", "0", "1E-38", "3E38"}, true, {{0, 0}, {1e-38f, 3e38f}}, std::nullopt,
+        {"a slope beyond the float range",
+         {"0", "0", "1E-38", "3E38"},
+         true,
+         {{0, 0}, {1e-38f, 3e38f}},
+         std::nullopt,
          "; sin recta"},
         {"Limpiar", {}, false, {}, std::nullopt, "Sin cálculo"},
     };

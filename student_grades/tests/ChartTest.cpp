@@ -36,14 +36,16 @@ protected:
     }
     static std::vector<Bar> chartBars() {
         std::vector<Bar> bars;
-        for (const ChartBar& bar : FindChart(Form1->Window())->model().bars) bars.emplace_back(bar.label.str(), bar.height);
+        for (const ChartBar& bar : FindChart(Form1->Window())->model().bars)
+            bars.emplace_back(bar.label.str(), bar.height);
         return bars;
     }
     // The students as the grid lists them, each grade read back as the number it shows.
     static std::vector<Bar> gridBars() {
         std::vector<Bar> bars;
         for (const auto& row : GridRows(Form1->GrdAlumnos))
-            if (!row[1].empty() || !row[2].empty()) bars.emplace_back(row[1], static_cast<float>(StrToFloat(row[2])));
+            if (!row[1].empty() || !row[2].empty())
+                bars.emplace_back(row[1], static_cast<float>(StrToFloat(row[2])));
         return bars;
     }
 };
@@ -55,7 +57,9 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
     EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Alumnos");
     EXPECT_TRUE(chartBars().empty());
 
-    const auto adding = [](const char* nombre, const char* nota) { return [=] { return add(nombre, nota); }; };
+    const auto adding = [](const char* nombre, const char* nota) {
+        return [=] { return add(nombre, nota); };
+    };
     const auto clicking = [](TButton* TForm1::*button) {
         return [=] { return WithReplies({}, [=] { Click(Form1->*button); }); };
     };
@@ -70,9 +74,18 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
         {"a grade that is no number", adding("Luis", "x"), true, {{"Carla", 7}, {"Ana", 9.5}}},
         {"a missing name", adding("", "4"), true, {{"Carla", 7}, {"Ana", 9.5}}},
         {"a third", adding("Bruno", "4"), false, {{"Carla", 7}, {"Ana", 9.5}, {"Bruno", 4}}},
-        {"alphabetical order", clicking(&TForm1::btnOrdenAlfabetico), false, {{"Ana", 9.5}, {"Bruno", 4}, {"Carla", 7}}},
-        {"order of merit", clicking(&TForm1::btnOrdenDeMerito), false, {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}}},
-        {"an add after ordering", adding("Dora", "8"), false, {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}, {"Dora", 8}}},
+        {"alphabetical order",
+         clicking(&TForm1::btnOrdenAlfabetico),
+         false,
+         {{"Ana", 9.5}, {"Bruno", 4}, {"Carla", 7}}},
+        {"order of merit",
+         clicking(&TForm1::btnOrdenDeMerito),
+         false,
+         {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}}},
+        {"an add after ordering",
+         adding("Dora", "8"),
+         false,
+         {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}, {"Dora", 8}}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
