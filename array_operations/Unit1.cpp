@@ -1,11 +1,15 @@
 #include "Unit1.h"
 
+#include "ChartModels.h"
 #include "Conversions.h"
 #include "Dialogs.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];
 int n = 0;
+
+// One bar per element in use, as the list shows them.
+static ChartModel grafica() { return ArrayChart(std::vector<float>(datos, datos + n)); }
 
 // One control a line, so the table reads like the designed layout.
 // clang-format off
@@ -24,7 +28,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnModificar, "btnModificar", {184, 152, 75, 25}, {.caption = "&Modificar", .tabOrder = 7, .onClick = &TForm1::btnModificarClick}},
         {&TForm1::Button3, "Button3", {120, 200, 75, 25}, {.caption = "&Insertar", .tabOrder = 8, .onClick = &TForm1::Button3Click}},
         {&TForm1::btnLimpiar, "btnLimpiar", {56, 240, 75, 25}, {.caption = "&Limpiar", .tabOrder = 9, .onClick = &TForm1::btnLimpiarClick}},
-    }};
+    },
+    .chart = &grafica};
 // clang-format on
 
 void TForm1::btnIngresarClick(TObject*) {

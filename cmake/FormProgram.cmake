@@ -14,7 +14,7 @@ function(add_form_program name)
   target_link_libraries(${name}_logic PUBLIC platform::text)
 
   add_library(${name}_window STATIC ${arg_WINDOW})
-  target_link_libraries(${name}_window PUBLIC ${name}_logic platform::forms)
+  target_link_libraries(${name}_window PUBLIC ${name}_logic platform::forms platform::chart)
 
   add_executable(${name} ${SHELL_ENTRY_SOURCE})
   # The shell's icon, which every window carries, is linked where a program is made.

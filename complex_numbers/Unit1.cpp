@@ -3,6 +3,11 @@
 #include "Conversions.h"
 
 TForm1* Form1 = nullptr;
+std::optional<ComplexResults> ultimoCalculo;
+
+static ChartXY punto(Complejo z) { return {z.real, z.imag}; }
+
+static ChartModel grafica() { return ultimoCalculo ? ComplexChart(*ultimoCalculo) : ComplexChart(); }
 
 // One row per control, as the window is designed.
 // clang-format off
@@ -25,14 +30,15 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Label6, "Label6", {24, 64, 28, 13}, {.parent = &TForm1::GroupBox3, .caption = "Resta"}},
         {&TForm1::Label7, "Label7", {24, 96, 64, 13}, {.parent = &TForm1::GroupBox3, .caption = "Multiplicación"}},
         {&TForm1::Label8, "Label8", {24, 128, 37, 13}, {.parent = &TForm1::GroupBox3, .caption = "Division"}},
-        {&TForm1::EdSuma, "EdSuma", {144, 24, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 0}},
-        {&TForm1::EdResta, "EdResta", {144, 56, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 1}},
-        {&TForm1::EdMultiplicacion, "EdMultiplicacion", {144, 88, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 2}},
-        {&TForm1::EdDivision, "EdDivision", {144, 128, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 3}},
+        {&TForm1::EdSuma, "EdSuma", {144, 24, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 0, .style = {.result = true}}},
+        {&TForm1::EdResta, "EdResta", {144, 56, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 1, .style = {.result = true}}},
+        {&TForm1::EdMultiplicacion, "EdMultiplicacion", {144, 88, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 2, .style = {.result = true}}},
+        {&TForm1::EdDivision, "EdDivision", {144, 128, 233, 21}, {.parent = &TForm1::GroupBox3, .tabOrder = 3, .style = {.result = true}}},
         {&TForm1::btnCalcular, "btnCalcular", {80, 320, 75, 25}, {.caption = "&Calcular", .tabOrder = 3, .onClick = &TForm1::btnCalcularClick}},
         {&TForm1::btnNuevo, "btnNuevo", {192, 320, 75, 25}, {.caption = "&Nuevo", .tabOrder = 4, .onClick = &TForm1::btnNuevoClick}},
         {&TForm1::btnSalir, "btnSalir", {296, 320, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
-    }};
+    },
+    .chart = &grafica};
 // clang-format on
 
 void TForm1::btnCalcularClick(TObject*) {
@@ -53,6 +59,7 @@ void TForm1::btnCalcularClick(TObject*) {
     EdResta->SetText(aTexto(resta));
     EdMultiplicacion->SetText(aTexto(producto));
     EdDivision->SetText(aTexto(cociente));
+    ultimoCalculo = ComplexResults{punto(z1), punto(z2), punto(suma), punto(resta), punto(producto), punto(cociente)};
 }
 
 void TForm1::btnNuevoClick(TObject*) {
@@ -64,6 +71,7 @@ void TForm1::btnNuevoClick(TObject*) {
     EdResta->Clear();
     EdMultiplicacion->Clear();
     EdDivision->Clear();
+    ultimoCalculo.reset();
     EdReal1->SetFocus();
 }
 

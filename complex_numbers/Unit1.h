@@ -2,6 +2,9 @@
 // The "Numeros Complejos" window: two complex numbers typed part by part, and
 // their sum, difference, product and quotient written as text.
 
+#include <optional>
+
+#include "ChartModels.h"
 #include "Forms.h"
 #include "Unitcomplejo.h"
 
@@ -40,3 +43,5 @@ public:
 };
 
 extern TForm1* Form1;
+// The two numbers and four results of the last Calcular, which the chart shows.
+extern std::optional<ComplexResults> ultimoCalculo;

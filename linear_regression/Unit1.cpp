@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ChartModels.h"
 #include "Conversions.h"
 #include "Dialogs.h"
 
@@ -8,6 +9,14 @@ Punto puntos[capacidadPuntos];
 int n = 0;
 float m = 0;
 float b = 0;
+bool rectaVigente = false;
+
+// The points in use, and the line while it belongs to them.
+static ChartModel grafica() {
+    std::vector<ChartXY> usados;
+    for (int i = 0; i < n; i++) usados.push_back({puntos[i].x, puntos[i].y});
+    return RegressionChart(usados, rectaVigente ? std::optional<ChartXY>({m, b}) : std::nullopt);
+}
 
 const FormLayout<TForm1> TForm1::TFORM1 = {
     .caption = "Regresion Lineal",
@@ -25,8 +34,9 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnCalcular, "btnCalcular", {232, 232, 75, 25}, {.caption = "&Calcular", .tabOrder = 3, .onClick = &TForm1::btnCalcularClick}},
         {&TForm1::btnLimpiar, "btnLimpiar", {232, 272, 75, 25}, {.caption = "&Limpiar", .tabOrder = 4, .onClick = &TForm1::btnLimpiarClick}},
         {&TForm1::btnSalir, "btnSalir", {232, 312, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
-        {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6}},
-    }};
+        {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6, .style = {.result = true}}},
+    },
+    .chart = &grafica};
 
 void TForm1::FormCreate(TObject*) {
     GrdPuntos->SetColCount(3);
@@ -34,6 +44,7 @@ void TForm1::FormCreate(TObject*) {
     GrdPuntos->SetCells(1, 0, " X  ");
     GrdPuntos->SetCells(2, 0, " Y  ");
     n = 0;
+    rectaVigente = false;
 }
 
 void TForm1::btnAgregarClick(TObject*) {
@@ -53,6 +64,7 @@ void TForm1::btnAgregarClick(TObject*) {
     GrdPuntos->SetCells(1, r, FloatToStr(puntos[n].x));
     GrdPuntos->SetCells(2, r, FloatToStr(puntos[n].y));
     n = n + 1;
+    rectaVigente = false;
     // One empty row always follows the last point.
     GrdPuntos->SetRowCount(GrdPuntos->RowCount() + 1);
     Edx->Clear();
@@ -62,6 +74,7 @@ void TForm1::btnAgregarClick(TObject*) {
 
 void TForm1::btnCalcularClick(TObject*) {
     regresion(puntos, n, m, b);
+    rectaVigente = true;
     AnsiString ecuacion = "Y = " + FloatToStr(m) + " X ";
     if (b > 0) ecuacion += "+ ";
     // A negative intercept brings its own sign; a zero one adds nothing.
@@ -79,6 +92,7 @@ void TForm1::btnLimpiarClick(TObject*) {
     Edy->Clear();
     EdEcuacion->Clear();
     n = 0;
+    rectaVigente = false;
     Edx->SetFocus();
 }
 

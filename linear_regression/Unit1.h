@@ -38,3 +38,6 @@ extern Punto puntos[capacidadPuntos];
 extern int n;
 extern float m;
 extern float b;
+// Whether m and b are the line of the points in use: from a Calcular until the
+// next add or Limpiar.
+extern bool rectaVigente;

@@ -1,14 +1,26 @@
 #include "Unit1.h"
 
+#include <limits>
+
+#include "ChartModels.h"
 #include "Conversions.h"
 
 TForm1* Form1 = nullptr;
+std::optional<Calculo> ultimoCalculo;
 
 namespace {
 
 // The result labels keep their designed size whatever they show, stand out on
 // their own background, and let the user copy what they show.
 const ControlStyle resultado = {.autoSize = false, .color = TColor::clHighlightText, .selectable = true};
+
+ChartModel grafica() {
+    if (!ultimoCalculo) return PlanePointsChart();
+    const Calculo& c = *ultimoCalculo;
+    const float sinRecta = std::numeric_limits<float>::quiet_NaN();
+    return PlanePointsChart({c.p1.x, c.p1.y}, {c.p2.x, c.p2.y}, c.distancia, c.conRecta ? c.pendiente : sinRecta,
+                            c.conRecta ? c.ordenada : sinRecta);
+}
 
 }  // namespace
 
@@ -36,7 +48,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnCalcular, "btnCalcular", {48, 288, 75, 25}, {.caption = "&Calcular", .tabOrder = 3, .onClick = &TForm1::btnCalcularClick}},
         {&TForm1::btnLimpiar, "btnLimpiar", {160, 288, 75, 25}, {.caption = "&Limpiar", .tabOrder = 4, .onClick = &TForm1::btnLimpiarClick}},
         {&TForm1::btnSalir, "btnSalir", {264, 288, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
-    }};
+    },
+    .chart = &grafica};
 // clang-format on
 
 void TForm1::btnCalcularClick(TObject*) {
@@ -46,10 +59,13 @@ void TForm1::btnCalcularClick(TObject*) {
     p2.x = StrToSingle(Edx2->Text());
     p2.y = StrToSingle(Edy2->Text());
     // Shown before the line is computed: a line that fails still leaves it.
-    lblDistancia->SetCaption(FloatToStr(distancia(p1, p2)));
+    const double d = distancia(p1, p2);
+    lblDistancia->SetCaption(FloatToStr(d));
+    ultimoCalculo = Calculo{p1, p2, d};
     float pendiente, ordenada;
     recta(p1, p2, pendiente, ordenada);
     lblEcuacion->SetCaption("Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada));
+    ultimoCalculo = Calculo{p1, p2, d, true, pendiente, ordenada};
 }
 
 void TForm1::btnLimpiarClick(TObject*) {
@@ -59,6 +75,7 @@ void TForm1::btnLimpiarClick(TObject*) {
     Edy2->Clear();
     lblDistancia->SetCaption("");
     lblEcuacion->SetCaption("");
+    ultimoCalculo.reset();
     Edx1->SetFocus();
 }
 

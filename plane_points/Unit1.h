@@ -2,6 +2,8 @@
 // The "Puntos del Plano Cartesiano" window: two points typed in, the distance
 // between them and the equation of the straight line through them.
 
+#include <optional>
+
 #include "Forms.h"
 #include "Unitpunto.h"
 
@@ -35,4 +37,14 @@ public:
     static const FormLayout<TForm1> TFORM1;
 };
 
+// The last calculation, as the chart shows it: its two points and their
+// distance once shown, and their line once found (never for the same x).
+struct Calculo {
+    Punto p1, p2;
+    double distancia = 0;
+    bool conRecta = false;
+    float pendiente = 0, ordenada = 0;
+};
+
 extern TForm1* Form1;
+extern std::optional<Calculo> ultimoCalculo;

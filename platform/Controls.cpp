@@ -19,9 +19,11 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "Accessibility.h"
 #include "Colours.h"
+#include "ContextMenus.h"
 #include "Handlers.h"
 #include "Look.h"
 #include "QtBridge.h"
@@ -168,6 +170,7 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
     if (!spec.style.autoSize) {
         MarkAsValue(label);
         ShowWholeTextOnHover(label);
+        InstallContextMenu(label, [label] { return label->selectedText(); }, [label] { return label->text(); });
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -193,6 +196,12 @@ TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(
     KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());
     SetText(spec.caption);
+    // A result is there to be read and copied: its menu is the window's, not
+    // the editor's; the fields the user types into keep the editor's own.
+    if (spec.style.result) {
+        QLineEdit* edit = LineEdit();
+        InstallContextMenu(edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
+    }
 }
 QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
 AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
@@ -257,6 +266,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     SetRowCount(5);
     table->installEventFilter(new CopyRowsFilter(
         table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
+    InstallContextMenu(table, [this] { return CopyOfSelectedRows(); }, [this] { return CopyOfAllRows(); });
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -377,10 +387,7 @@ std::vector<int> TStringGrid::DataRows() const {
     return rows;
 }
 
-QString TStringGrid::CopyOfSelectedRows() const {
-    std::vector<int> rows;
-    for (int tableRow : selectedRowNumbers(Table()))
-        if (IsDataRow(tableRow + 1)) rows.push_back(tableRow + 1);
+QString TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) const {
     if (rows.empty()) return {};
     auto line = [this](int row) {
         QStringList cells;
@@ -388,11 +395,20 @@ QString TStringGrid::CopyOfSelectedRows() const {
         return cells.join('\t');
     };
     QStringList lines;
-    // All the data, as a spreadsheet takes it: headed by the column titles.
-    if (rows == DataRows()) lines << line(0);
+    if (headed) lines << line(0);
     for (int row : rows) lines << line(row);
     return lines.join('\n');
 }
+
+QString TStringGrid::CopyOfSelectedRows() const {
+    std::vector<int> rows;
+    for (int tableRow : selectedRowNumbers(Table()))
+        if (IsDataRow(tableRow + 1)) rows.push_back(tableRow + 1);
+    // All the data, as a spreadsheet takes it: headed by the column titles.
+    return CopyOfRows(rows, rows == DataRows());
+}
+
+QString TStringGrid::CopyOfAllRows() const { return CopyOfRows(DataRows(), true); }
 
 void TStringGrid::SelectDataRows() {
     QTableWidget* table = Table();
@@ -425,10 +441,18 @@ TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
     List()->setPalette(WithReadableSelection(List()->palette()));  // as the grid's
     FitItemsToWidth(List());
     ShowWholeTextOnHover(List());
-    List()->installEventFilter(new CopyRowsFilter(List(), [this] {
+    auto lines = [list = List()](const std::vector<int>& rows) {
         QStringList lines;
-        for (int row : selectedRowNumbers(List())) lines << List()->item(row)->text();
+        for (int row : rows) lines << list->item(row)->text();
         return lines.join('\n');
-    }));
+    };
+    List()->installEventFilter(new CopyRowsFilter(List(), [this, lines] { return lines(selectedRowNumbers(List())); }));
+    InstallContextMenu(
+        List(), [this, lines] { return lines(selectedRowNumbers(List())); },
+        [this, lines] {
+            std::vector<int> rows(List()->count());
+            std::iota(rows.begin(), rows.end(), 0);
+            return lines(rows);
+        });
 }
 QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

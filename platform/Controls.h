@@ -42,6 +42,7 @@ struct ControlStyle {
     bool selectable = false;              // labels: text can be selected and copied
     std::vector<int> colWidths = {};      // grids: designed column widths
     const char* accessibleName = nullptr; // what a screen reader calls a control no label names
+    bool result = false;                  // edits: the program writes a result there
 };
 
 enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };
@@ -141,7 +142,9 @@ private:
     void ShowRowSoon(int row);
     bool IsDataRow(int row) const;
     std::vector<int> DataRows() const;
+    QString CopyOfRows(const std::vector<int>& rows, bool headed) const;
     QString CopyOfSelectedRows() const;
+    QString CopyOfAllRows() const;
     void SelectDataRows();
 
     std::vector<int> colWidths_;

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "Accessibility.h"
+#include "ContextMenus.h"
 #include "Conversions.h"
 #include "Dialogs.h"
 #include "Keyboard.h"
@@ -52,7 +53,15 @@ void RunGuarded(const std::function<void()>& handler) {
     } catch (...) {
         failure = std::make_unique<Exception>("");
     }
-    if (!failure || !Application) return;
+    if (!Application) return;
+    // Before the error box, so that an open chart shows while it is up what
+    // the window shows: a handler cut short may have changed some of its data.
+    try {
+        Application->RefreshCharts();
+    } catch (...) {
+        // A chart that cannot be built keeps what it showed.
+    }
+    if (!failure) return;
     try {
         Application->ShowException(failure.get());
     } catch (...) {
@@ -76,6 +85,16 @@ void TForm::Show() {
 }
 
 AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); }
+
+void TForm::SetChart(const WindowChart& chart) {
+    chart_ = chart;
+    if (!chart_.build || !chart_.open) return;
+    SetChartOpener(window_.get(), [this] { chart_.open(window_.get(), Caption(), chart_.build); });
+}
+
+void TForm::RefreshChart() {
+    if (chart_.build && chart_.refresh) chart_.refresh(window_.get(), chart_.build);
+}
 
 void TForm::Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls) {
     PlaceWindow(caption, bounds);
@@ -210,6 +229,10 @@ void TApplication::ShowException(const Exception* exception) {
 }
 
 AnsiString TApplication::Title() const { return title_; }
+
+void TApplication::RefreshCharts() {
+    for (const auto& form : forms_) form->RefreshChart();
+}
 
 void TApplication::DestroyForms() {
     mainForm_ = nullptr;

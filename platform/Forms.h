@@ -24,6 +24,7 @@
 
 class QApplication;
 class QWidget;
+struct ChartModel;
 
 constexpr int NoTabStop = -1;
 
@@ -64,12 +65,27 @@ struct ControlLayout {
     std::function<void(F&, TControl*)> bind;
 };
 
+// A window's chart, given in its layout as .chart = &grafica: the function
+// that builds the chart from the program's own data. The menus of the
+// window's grids, lists and results open it ("Gráfica…"), and it follows each
+// handler while it is open. The chart library (platform/chart/FormChart.cpp)
+// defines the constructor, so only a program that has a chart links it.
+struct WindowChart {
+    WindowChart() = default;
+    WindowChart(ChartModel (*build)());
+
+    ChartModel (*build)() = nullptr;
+    void (*open)(QWidget* window, const AnsiString& caption, ChartModel (*build)()) = nullptr;
+    void (*refresh)(QWidget* window, ChartModel (*build)()) = nullptr;
+};
+
 template <class F>
 struct FormLayout {
     const char* caption;
     Bounds bounds;  // outer position and size, frame and caption bar included
     void (F::*onCreate)(TObject* sender) = nullptr;
     std::vector<ControlLayout<F>> controls;
+    WindowChart chart = {};
 };
 
 // One layout row bound to a form object: CreateForm's non-template half.
@@ -97,6 +113,9 @@ public:
 
     // Builds the controls of a layout; CreateForm's non-template half.
     void Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls);
+    void SetChart(const WindowChart& chart);
+    // Shows the window's data anew in its chart, if one is open.
+    void RefreshChart();
 
 private:
     struct TabStop {
@@ -113,6 +132,7 @@ private:
     std::unique_ptr<QWidget> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TabStop> tabStops_;
+    WindowChart chart_;
 };
 
 class TApplication : public TComponent {
@@ -132,6 +152,8 @@ public:
     // Destroys every form created so far (the platform does it at the end; tests
     // do it between cases).
     void DestroyForms();
+    // After each handler: every open chart shows what its window now shows.
+    void RefreshCharts();
 
 private:
     void AdoptForm(TForm* form);
@@ -166,5 +188,6 @@ void TApplication::CreateForm(F** reference) {
         bound.push_back(std::move(control));
     }
     form->Build(layout.caption, layout.bounds, bound);
+    form->SetChart(layout.chart);
     if (layout.onCreate) (form->*layout.onCreate)(form);
 }

@@ -1,11 +1,19 @@
 #include "Unit1.h"
 
+#include "ChartModels.h"
 #include "Conversions.h"
 #include "Dialogs.h"
 
 TForm1* Form1 = nullptr;
 Alumno alumnos[capacidadAlumnos];
 int n = 0;
+
+// One bar per student, in the grid's order, which is the table's.
+static ChartModel grafica() {
+    std::vector<std::pair<AnsiString, float>> notas;
+    for (int i = 0; i < n; i++) notas.push_back({alumnos[i].nombre, alumnos[i].nota});
+    return GradesChart(notas);
+}
 
 const FormLayout<TForm1> TForm1::TFORM1 = {
     .caption = "Alumnos",
@@ -21,7 +29,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", {320, 160, 97, 25}, {.caption = "Orden Alfabetico", .tabOrder = 4, .onClick = &TForm1::btnOrdenAlfabeticoClick}},
         {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", {320, 200, 97, 25}, {.caption = "Orden de Mérito", .tabOrder = 5, .onClick = &TForm1::btnOrdenDeMeritoClick}},
         {&TForm1::btnSalir, "btnSalir", {320, 240, 97, 25}, {.caption = "&Salir", .tabOrder = 6, .onClick = &TForm1::btnSalirClick}},
-    }};
+    },
+    .chart = &grafica};
 
 void TForm1::FormCreate(TObject*) {
     GrdAlumnos->SetColCount(3);

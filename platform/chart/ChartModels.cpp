@@ -89,8 +89,10 @@ ChartModel PlanePointsChart(ChartXY p1, ChartXY p2, double distance, float slope
         const AnsiString equation = planeEquation(slope, intercept);
         model.line = ChartLine{slope, intercept, equation};
         model.description += "; recta " + equation;
-    } else {
+    } else if (p1.first == p2.first) {
         model.description += "; sin recta (misma x)";
+    } else {
+        model.description += "; sin recta";  // its slope or intercept is beyond the float range
     }
     return model;
 }

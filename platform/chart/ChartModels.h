@@ -20,7 +20,8 @@ ChartModel RegressionChart(const std::vector<ChartXY>& points, std::optional<Cha
 
 // plane_points: the two points of the last calculation, the segment between
 // them labelled with its length, and the line y = slope x + intercept through
-// them unless both have the same x. Equal scale.
+// them unless both have the same x (or the slope or intercept is not finite:
+// a line beyond the float range). Equal scale.
 ChartModel PlanePointsChart(ChartXY p1, ChartXY p2, double distance, float slope, float intercept);
 // plane_points before a calculation, or after Limpiar: an empty plane.
 ChartModel PlanePointsChart();

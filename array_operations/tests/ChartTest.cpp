@@ -1,0 +1,107 @@
+// The chart of the array window: one bar per element in use, in the list's
+// order, after each fill, search, removal, change, insertion, ordering,
+// clearing and error; and the list's context menu.
+
+#include <QListWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ChartWindow.h"
+#include "ContextMenuTesting.h"
+#include "Conversions.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+class ArregloChart : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        // The window has no creation handler, so each test starts the globals afresh.
+        std::fill(std::begin(datos), std::end(datos), 0.0f);
+        n = 0;
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        CloseMenus();
+        FormTest::TearDown();
+    }
+
+    static std::vector<double> chartBars() {
+        std::vector<double> heights;
+        for (const ChartBar& bar : FindChart(Form1->Window())->model().bars) heights.push_back(bar.height);
+        return heights;
+    }
+    static std::vector<double> listed() {
+        std::vector<double> values;
+        for (int i = 0; i < Form1->LstNum->Items()->Count(); ++i)
+            values.push_back(static_cast<float>(StrToFloat(Form1->LstNum->Items()->Strings(i))));
+        return values;
+    }
+};
+
+TEST_F(ArregloChart, ShowsTheElementsInUseAfterEachOperation) {
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr);
+    ChooseEntry(OpenMenu(Form1->LstNum->List()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(),
+              "Gráfica - Operaciones Basicas en un Arreglo");
+    EXPECT_TRUE(chartBars().empty());
+
+    const auto clicking = [](TButton* TForm1::*button, std::vector<Reply> replies,
+                             const char* count = nullptr) {
+        return [=] {
+            if (count) TypeInto(Form1->edN, count);
+            return WithReplies(replies, [=] { Click(Form1->*button); });
+        };
+    };
+    using R = Reply;
+    const struct {
+        const char* step;
+        std::function<std::vector<ModalBox>()> act;
+        std::vector<double> bars;
+    } steps[] = {
+        {"Ingresar",
+         clicking(&TForm1::btnIngresar, {R::Type("5"), R::Type("-1"), R::Type("3")}, "3"),
+         {5, -1, 3}},
+        {"Buscar changes nothing", clicking(&TForm1::btnBuscar, {R::Type("3"), R::Ok()}), {5, -1, 3}},
+        {"Ordenar", clicking(&TForm1::brnOrdenar, {}), {-1, 3, 5}},
+        {"Insertar", clicking(&TForm1::Button3, {R::Type("2.5"), R::Type("1"), R::Ok()}), {-1, 2.5, 3, 5}},
+        {"Eliminar", clicking(&TForm1::btnEliminar, {R::Type("3"), R::Ok()}), {-1, 2.5, 5}},
+        {"Modificar", clicking(&TForm1::btnModificar, {R::Type("5"), R::Type("7"), R::Ok()}), {-1, 2.5, 7}},
+        {"a search that is no number", clicking(&TForm1::btnBuscar, {R::Type("x"), R::Ok()}), {-1, 2.5, 7}},
+        {"an insertion at no position",
+         clicking(&TForm1::Button3, {R::Type("1"), R::Type("9"), R::Ok()}),
+         {-1, 2.5, 7}},
+        // The fill cut short by its second answer leaves the one element stored.
+        {"Ingresar cut short",
+         clicking(&TForm1::btnIngresar, {R::Type("8"), R::Type("x"), R::Ok()}, "4"),
+         {8}},
+        {"Limpiar", clicking(&TForm1::btnLimpiar, {}), {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(chartBars(), step.bars);
+        EXPECT_EQ(chartBars(), listed());
+    }
+}
+
+TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
+    QListWidget* list = Form1->LstNum->List();
+    ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    TypeInto(Form1->edN, "3");
+    WithReplies({Reply::Type("5"), Reply::Type("-1"), Reply::Type("0.5")}, [] { Click(Form1->btnIngresar); });
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        list->setCurrentRow(1);
+        EXPECT_EQ(CopyFromMenu(list, "Copiar", way), "-1");
+        EXPECT_EQ(CopyFromMenu(list, "Copiar todo", way), "5\n-1\n0.5");
+    }
+    list->clearSelection();
+    EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)),
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+}
+
+}  // namespace

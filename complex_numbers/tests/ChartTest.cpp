@@ -1,0 +1,103 @@
+// The chart of the complex window: the two numbers and the four results of
+// the last Calcular, until Nuevo; and the context menu of the result edits.
+
+#include <QLineEdit>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ChartWindow.h"
+#include "ContextMenuTesting.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using Labelled = std::tuple<std::string, double, double>;
+
+class ComplejosChart : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        ultimoCalculo.reset();  // the window has no creation handler
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        CloseMenus();
+        FormTest::TearDown();
+    }
+
+    static std::vector<ModalBox> calcular(const char* a, const char* b, const char* c, const char* d) {
+        TypeInto(Form1->EdReal1, a);
+        TypeInto(Form1->EdImag1, b);
+        TypeInto(Form1->EdReal2, c);
+        TypeInto(Form1->EdImag2, d);
+        return WithReplies({}, [] { Click(Form1->btnCalcular); });
+    }
+    static std::vector<Labelled> chartPoints() {
+        std::vector<Labelled> points;
+        for (const ChartPoint& p : FindChart(Form1->Window())->model().points)
+            points.emplace_back(p.label.str(), p.x, p.y);
+        return points;
+    }
+};
+
+TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr);
+    ChooseEntry(OpenMenu(Form1->EdSuma->LineEdit()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Numeros Complejos");
+    EXPECT_TRUE(chartPoints().empty());
+
+    ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
+    const std::vector<Labelled> first = {{"Z1", 1, 2},
+                                         {"Z2", 3, 4},
+                                         {"Suma", 4, 6},
+                                         {"Resta", -2, -2},
+                                         {"Multiplicación", -5, 10},
+                                         {"Division", 0.44f, 0.08f}};
+    EXPECT_EQ(chartPoints(), first);
+    // Each number and result with its arrow from 0.
+    EXPECT_EQ(FindChart(Form1->Window())->model().segments.size(), 6u);
+
+    // A division by zero leaves the results shown, and the chart with them;
+    // so does a part that is no number.
+    EXPECT_EQ(calcular("1", "1", "0", "0").size(), 1u);
+    EXPECT_EQ(chartPoints(), first);
+    EXPECT_EQ(calcular("1", "x", "3", "4").size(), 1u);
+    EXPECT_EQ(chartPoints(), first);
+
+    ASSERT_TRUE(calcular("-1", "0", "0", "1").empty());
+    EXPECT_EQ(chartPoints(), (std::vector<Labelled>{{"Z1", -1, 0},
+                                                    {"Z2", 0, 1},
+                                                    {"Suma", -1, 1},
+                                                    {"Resta", -1, -1},
+                                                    {"Multiplicación", 0, -1},
+                                                    {"Division", 0, 1}}));
+
+    ASSERT_TRUE(WithReplies({}, [] { Click(Form1->btnNuevo); }).empty());
+    EXPECT_TRUE(chartPoints().empty());
+    EXPECT_EQ(FindChart(Form1->Window())->model().description, "Sin cálculo");
+}
+
+TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
+    const std::vector<TEdit*> results = {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion,
+                                         Form1->EdDivision};
+    for (TEdit* result : results)
+        ExpectMenuByEveryWay(result->LineEdit(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        for (TEdit* result : results) {
+            result->LineEdit()->deselect();
+            EXPECT_EQ(CopyFromMenu(result->LineEdit(), "Copiar todo", way), result->Text().str());
+        }
+        Form1->EdResta->LineEdit()->setSelection(0, 2);
+        EXPECT_EQ(CopyFromMenu(Form1->EdResta->LineEdit(), "Copiar", way), "-2");
+    }
+    // The parts typed in keep the editor's own menu.
+    const std::vector<std::string> entries = MenuEntries(OpenMenu(Form1->EdReal1->LineEdit()));
+    EXPECT_GT(entries.size(), 3u);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The chart of the regression window, opened from the context menus of its
+// grid and its equation, and following each add, Calcular, Limpiar and error;
+// and those menus by mouse and by keyboard.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChartWindow.h"
+#include "ContextMenuTesting.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using XY = std::pair<double, double>;
+
+class RegresionChart : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(puntos), std::end(puntos), Punto{});
+        n = 0;
+        m = 0;
+        b = 0;
+        rectaVigente = true;  // FormCreate starts without a line
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        CloseMenus();
+        FormTest::TearDown();
+    }
+
+    static std::vector<ModalBox> add(const std::string& x, const std::string& y) {
+        TypeInto(Form1->Edx, x);
+        TypeInto(Form1->Edy, y);
+        return WithReplies({}, [] { Click(Form1->btnAgregar); });
+    }
+    static std::vector<ModalBox> click(TButton* button) {
+        return WithReplies({}, [button] { Click(button); });
+    }
+    static ChartWindow* chart() { return FindChart(Form1->Window()); }
+    static void openChart(QWidget* from) {
+        ChooseEntry(OpenMenu(from), "Gráfica…");
+        ASSERT_NE(chart(), nullptr);
+    }
+    static std::vector<XY> chartPoints() {
+        std::vector<XY> shown;
+        for (const ChartPoint& p : chart()->model().points) shown.emplace_back(p.x, p.y);
+        return shown;
+    }
+    static std::optional<XY> chartLine() {
+        const auto& line = chart()->model().line;
+        return line ? std::optional<XY>({line->m, line->b}) : std::nullopt;
+    }
+};
+
+TEST_F(RegresionChart, NoMenuNorChartExistsBeforeTheUserAsksForThem) {
+    ASSERT_TRUE(add("1", "3").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    ASSERT_TRUE(click(Form1->btnCalcular).empty());
+    EXPECT_TRUE(Form1->Window()->findChildren<QMenu*>().isEmpty());
+    EXPECT_EQ(chart(), nullptr);
+
+    QMenu* menu = OpenMenu(Form1->GrdPuntos->Table());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(chart(), nullptr);  // the menu alone opens nothing
+    ChooseEntry(menu, "Gráfica…");
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->windowTitle().toStdString(), "Gráfica - Regresion Lineal");
+    EXPECT_FALSE(chart()->isModal());
+    EXPECT_EQ(chartPoints(), (std::vector<XY>{{1, 3}, {2, 5}}));
+
+    // The equation's menu raises the same window.
+    ChartWindow* first = chart();
+    openChart(Form1->EdEcuacion->LineEdit());
+    EXPECT_EQ(chart(), first);
+    // (The chart classes carry no meta-object, so findChildren would count any child.)
+    const QObjectList children = Form1->Window()->children();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](QObject* child) { return dynamic_cast<ChartWindow*>(child) != nullptr; }),
+              1);
+}
+
+// The line belongs to the points it was calculated from: an add after it, or
+// Limpiar, takes it away until the next Calcular; an add that is refused
+// leaves the points, and so the line.
+TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
+    openChart(Form1->GrdPuntos->Table());
+    EXPECT_TRUE(chartPoints().empty());
+    EXPECT_EQ(chartLine(), std::nullopt);
+
+    const auto adding = [](const char* x, const char* y) { return [=] { return add(x, y); }; };
+    const auto clicking = [](TButton* TForm1::*button) { return [=] { return click(Form1->*button); }; };
+    const struct {
+        const char* step;
+        std::function<std::vector<ModalBox>()> act;
+        bool box;
+        std::vector<XY> points;
+        std::optional<XY> line;
+    } steps[] = {
+        {"first add", adding("1", "3"), false, {{1, 3}}, std::nullopt},
+        {"Calcular with one point fails", clicking(&TForm1::btnCalcular), true, {{1, 3}}, std::nullopt},
+        {"second add", adding("2", "5"), false, {{1, 3}, {2, 5}}, std::nullopt},
+        {"Calcular", clicking(&TForm1::btnCalcular), false, {{1, 3}, {2, 5}}, XY{2, 1}},
+        {"an x that is no number", adding("x", "1"), true, {{1, 3}, {2, 5}}, XY{2, 1}},
+        {"an empty y", adding("4", ""), true, {{1, 3}, {2, 5}}, XY{2, 1}},
+        {"an add after Calcular", adding("3", "8"), false, {{1, 3}, {2, 5}, {3, 8}}, std::nullopt},
+        {"Calcular again",
+         clicking(&TForm1::btnCalcular),
+         false,
+         {{1, 3}, {2, 5}, {3, 8}},
+         XY{2.5f, 1.0f / 3}},
+        {"Limpiar", clicking(&TForm1::btnLimpiar), false, {}, std::nullopt},
+        {"Calcular with no point fails", clicking(&TForm1::btnCalcular), true, {}, std::nullopt},
+        {"an add after Limpiar", adding("-1", "0.5"), false, {{-1, 0.5}}, std::nullopt},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        EXPECT_EQ(step.act().size(), step.box ? 1u : 0u);
+        ASSERT_NE(chart(), nullptr);
+        EXPECT_EQ(chartPoints(), step.points);
+        EXPECT_EQ(chartLine(), step.line);
+        // What the chart says in words follows too.
+        EXPECT_EQ(chart()->accessibleDescription().toStdString(), chart()->model().description.str());
+    }
+}
+
+TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
+    QTableWidget* table = Form1->GrdPuntos->Table();
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    ASSERT_TRUE(add("1", "3").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    for (MenuWay way : {MenuWay::MenuKey, MenuWay::ShiftF10}) {
+        table->clearSelection();
+        EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}))
+            << NameOf(way);
+    }
+    // A right-click on a row not selected selects it, as the row to copy.
+    table->clearSelection();
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(CopyFromMenu(table, "Copiar"), "1\t1\t3");
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        table->setCurrentCell(1, 0);  // the second point, selected
+        EXPECT_EQ(CopyFromMenu(table, "Copiar", way), "2\t2\t5");
+        EXPECT_EQ(CopyFromMenu(table, "Copiar todo", way), "\t X  \t Y  \n1\t1\t3\n2\t2\t5");
+        // Copiar copies what Ctrl+C does: every data row selected takes the header.
+        table->selectAll();
+        EXPECT_EQ(CopyFromMenu(table, "Copiar", way), "\t X  \t Y  \n1\t1\t3\n2\t2\t5");
+    }
+}
+
+TEST_F(RegresionChart, TheEquationsMenuReplacesTheEditorsAndCopiesItsSelectionOrAllOfIt) {
+    QLineEdit* ecuacion = Form1->EdEcuacion->LineEdit();
+    ExpectMenuByEveryWay(ecuacion, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    ASSERT_TRUE(add("1", "3").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    ASSERT_TRUE(click(Form1->btnCalcular).empty());
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        ecuacion->deselect();
+        EXPECT_EQ(MenuEntries(OpenMenu(ecuacion, way)),
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+        EXPECT_EQ(CopyFromMenu(ecuacion, "Copiar todo", way), "Y = 2 X + 1");
+        ecuacion->setSelection(4, 3);
+        EXPECT_EQ(CopyFromMenu(ecuacion, "Copiar", way), "2 X");
+    }
+}
+
+TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenu) {
+    for (QLineEdit* field : {Form1->Edx->LineEdit(), Form1->Edy->LineEdit()}) {
+        const std::vector<std::string> entries = MenuEntries(OpenMenu(field));
+        EXPECT_GT(entries.size(), 3u) << field->objectName().toStdString();  // undo, cut, paste, ...
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
+        CloseMenus();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The chart of the plane window: the two points of the last calculation, their
+// segment and their line, until Limpiar; and the context menu of the results.
+
+#include <QLabel>
+#include <cfloat>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChartWindow.h"
+#include "ContextMenuTesting.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using XY = std::pair<double, double>;
+
+class PuntosChart : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        ultimoCalculo.reset();  // the window has no creation handler
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        CloseMenus();
+        FormTest::TearDown();
+    }
+
+    static std::vector<ModalBox> calcular(const char* x1, const char* y1, const char* x2, const char* y2) {
+        TypeInto(Form1->Edx1, x1);
+        TypeInto(Form1->Edy1, y1);
+        TypeInto(Form1->Edx2, x2);
+        TypeInto(Form1->Edy2, y2);
+        return WithReplies({}, [] { Click(Form1->btnCalcular); });
+    }
+    static const ChartModel& model() { return FindChart(Form1->Window())->model(); }
+    static std::vector<XY> chartPoints() {
+        std::vector<XY> points;
+        for (const ChartPoint& p : model().points) points.emplace_back(p.x, p.y);
+        return points;
+    }
+    static std::optional<XY> chartLine() {
+        return model().line ? std::optional<XY>({model().line->m, model().line->b}) : std::nullopt;
+    }
+};
+
+TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr);
+    ChooseEntry(OpenMenu(Form1->lblDistancia->Label()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(),
+              "Gráfica - Puntos del Plano Cartesiano");
+    EXPECT_TRUE(chartPoints().empty());
+
+    // The intercept is taken through P1 from the slope as stored.
+    const XY recta{4.0f / 3, static_cast<float>(2 - static_cast<double>(4.0f / 3))};
+    const struct {
+        const char* step;
+        std::vector<const char*> typed;  // empty: Limpiar
+        bool box;
+        std::vector<XY> points;
+        std::optional<XY> line;
+        const char* descriptionEnd;
+    } steps[] = {
+        {"a calculation", {"1", "2", "4", "6"}, false, {{1, 2}, {4, 6}}, recta, ""},
+        {"a coordinate that is no number", {"1", "x", "4", "6"}, true, {{1, 2}, {4, 6}}, recta, ""},
+        // The distance is shown, the line fails: the points and segment stay.
+        {"the same x", {"1", "2", "1", "6"}, true, {{1, 2}, {1, 6}}, std::nullopt, "; sin recta (misma x)"},
+        {"a slope beyond the float range",
+         {"0", "0", "1E-38", "3E38"},
+         true,
+         {{0, 0}, {1e-38f, 3e38f}},
+         std::nullopt,
+         "; sin recta"},
+        {"Limpiar", {}, false, {}, std::nullopt, "Sin cálculo"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        const std::vector<ModalBox> boxes =
+            step.typed.empty() ? WithReplies({}, [] { Click(Form1->btnLimpiar); })
+                               : calcular(step.typed[0], step.typed[1], step.typed[2], step.typed[3]);
+        EXPECT_EQ(boxes.size(), step.box ? 1u : 0u);
+        EXPECT_EQ(chartPoints(), step.points);
+        EXPECT_EQ(chartLine(), step.line);
+        EXPECT_EQ(model().segments.size(), step.points.empty() ? 0u : 1u);
+        EXPECT_TRUE(model().description.str().ends_with(step.descriptionEnd)) << model().description.str();
+        // The segment is labelled with the distance the window shows.
+        if (!step.points.empty()) {
+            EXPECT_EQ(model().segments[0].label, "d = " + Form1->lblDistancia->Caption());
+        }
+    }
+}
+
+TEST_F(PuntosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
+    for (TLabel* result : {Form1->lblDistancia, Form1->lblEcuacion})
+        ExpectMenuByEveryWay(result->Label(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    ASSERT_TRUE(calcular("0", "0", "2", "1").empty());
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        // Whole even where the label cuts it with an ellipsis.
+        EXPECT_EQ(CopyFromMenu(Form1->lblDistancia->Label(), "Copiar todo", way), "2.23606797749979");
+        EXPECT_EQ(CopyFromMenu(Form1->lblEcuacion->Label(), "Copiar todo", way), "Y = 0.5x +0");
+        Form1->lblEcuacion->Label()->setSelection(4, 3);
+        EXPECT_EQ(CopyFromMenu(Form1->lblEcuacion->Label(), "Copiar", way), "0.5");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "ContextMenus.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QString>
+#include <QWidget>
+
+#include "Handlers.h"
+
+namespace {
+
+// The classes here carry no meta-object of their own, so they are found among
+// a widget's children by dynamic_cast (qobject_cast would take any QObject).
+template <class T>
+T* childOf(const QObject* parent) {
+    for (QObject* child : parent->children())
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    return nullptr;
+}
+
+class ChartOpener : public QObject {
+public:
+    ChartOpener(QWidget* window, std::function<void()> open) : QObject(window), open(std::move(open)) {}
+    std::function<void()> open;
+};
+
+class ContextMenu : public QObject {
+public:
+    ContextMenu(QWidget* control, std::function<QString()> copySelected, std::function<QString()> copyAll)
+        : QObject(control),
+          control_(control),
+          selectedText_(std::move(copySelected)),
+          allText_(std::move(copyAll)) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A scroll area (grid, list) gives the position in its viewport's coordinates.
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& at) { open(surface()->mapToGlobal(at)); });
+        control->installEventFilter(this);
+    }
+
+    QMenu* menu() const { return menu_; }
+
+protected:
+    // Qt maps the Menu key to a context menu only on some platforms, and
+    // Shift+F10 on none.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        const bool menuKey = key->key() == Qt::Key_Menu && held == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && held == Qt::ShiftModifier;
+        if (!menuKey && !shiftF10) return false;
+        open(surface()->mapToGlobal(keyboardPosition()));
+        return true;
+    }
+
+private:
+    QWidget* surface() const {
+        auto* view = qobject_cast<QAbstractItemView*>(control_);
+        return view ? view->viewport() : control_;
+    }
+
+    // From the keyboard the menu opens at the current row where it is in
+    // view, else at the control's middle.
+    QPoint keyboardPosition() const {
+        if (auto* view = qobject_cast<QAbstractItemView*>(control_)) {
+            const QRect row = view->visualRect(view->currentIndex());
+            if (row.isValid() && view->viewport()->rect().intersects(row))
+                return QPoint(view->viewport()->rect().center().x(), row.center().y());
+        }
+        return surface()->rect().center();
+    }
+
+    void build() {
+        menu_ = new QMenu(control_);
+        copy_ = menu_->addAction(QStringLiteral("Copiar"));
+        copyAll_ = menu_->addAction(QStringLiteral("Copiar todo"));
+        separator_ = menu_->addSeparator();
+        chart_ = menu_->addAction(QStringLiteral("Gráfica…"));
+        connect(copy_, &QAction::triggered, this, [this] { toClipboard(selectedText_()); });
+        connect(copyAll_, &QAction::triggered, this, [this] { toClipboard(allText_()); });
+        connect(chart_, &QAction::triggered, this, [this] {
+            if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) RunGuarded(opener->open);
+        });
+    }
+
+    static void toClipboard(const QString& text) {
+        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    }
+
+    void open(const QPoint& global) {
+        if (!menu_) build();
+        copy_->setEnabled(!selectedText_().isEmpty());
+        copyAll_->setEnabled(!allText_().isEmpty());
+        const bool charted = childOf<ChartOpener>(control_->window()) != nullptr;
+        separator_->setVisible(charted);
+        chart_->setVisible(charted);
+        menu_->popup(global);
+    }
+
+    QWidget* control_;
+    std::function<QString()> selectedText_;
+    std::function<QString()> allText_;
+    QMenu* menu_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* copyAll_ = nullptr;
+    QAction* separator_ = nullptr;
+    QAction* chart_ = nullptr;
+};
+
+}  // namespace
+
+void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
+                        std::function<QString()> copyAll) {
+    new ContextMenu(control, std::move(copySelected), std::move(copyAll));
+}
+
+void SetChartOpener(QWidget* window, std::function<void()> open) {
+    delete childOf<ChartOpener>(window);
+    if (open) new ChartOpener(window, std::move(open));
+}
+
+QMenu* OpenContextMenu(const QWidget* control) {
+    const ContextMenu* menu = childOf<ContextMenu>(control);
+    return menu && menu->menu() && menu->menu()->isVisible() ? menu->menu() : nullptr;
+}

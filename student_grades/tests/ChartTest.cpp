@@ -1,0 +1,115 @@
+// The chart of the students window: one bar per student in the grid's order,
+// following each add, ordering and error; and the grid's context menu.
+
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChartWindow.h"
+#include "ContextMenuTesting.h"
+#include "Conversions.h"
+#include "FormTesting.h"
+#include "Unit1.h"
+
+namespace {
+
+using Bar = std::pair<std::string, double>;
+
+class AlumnosChart : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
+        n = 7;  // FormCreate starts the table afresh
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        CloseMenus();
+        FormTest::TearDown();
+    }
+
+    static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota) {
+        TypeInto(Form1->EdNombre, nombre);
+        TypeInto(Form1->EdNota, nota);
+        return WithReplies({}, [] { Click(Form1->btnAgregar); });
+    }
+    static std::vector<Bar> chartBars() {
+        std::vector<Bar> bars;
+        for (const ChartBar& bar : FindChart(Form1->Window())->model().bars)
+            bars.emplace_back(bar.label.str(), bar.height);
+        return bars;
+    }
+    // The students as the grid lists them, each grade read back as the number it shows.
+    static std::vector<Bar> gridBars() {
+        std::vector<Bar> bars;
+        for (const auto& row : GridRows(Form1->GrdAlumnos))
+            if (!row[1].empty() || !row[2].empty())
+                bars.emplace_back(row[1], static_cast<float>(StrToFloat(row[2])));
+        return bars;
+    }
+};
+
+TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr);
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Alumnos");
+    EXPECT_TRUE(chartBars().empty());
+
+    const auto adding = [](const char* nombre, const char* nota) {
+        return [=] { return add(nombre, nota); };
+    };
+    const auto clicking = [](TButton* TForm1::*button) {
+        return [=] { return WithReplies({}, [=] { Click(Form1->*button); }); };
+    };
+    const struct {
+        const char* step;
+        std::function<std::vector<ModalBox>()> act;
+        bool box;
+        std::vector<Bar> bars;
+    } steps[] = {
+        {"an add", adding("Carla", "7"), false, {{"Carla", 7}}},
+        {"another", adding("Ana", "9.5"), false, {{"Carla", 7}, {"Ana", 9.5}}},
+        {"a grade that is no number", adding("Luis", "x"), true, {{"Carla", 7}, {"Ana", 9.5}}},
+        {"a missing name", adding("", "4"), true, {{"Carla", 7}, {"Ana", 9.5}}},
+        {"a third", adding("Bruno", "4"), false, {{"Carla", 7}, {"Ana", 9.5}, {"Bruno", 4}}},
+        {"alphabetical order",
+         clicking(&TForm1::btnOrdenAlfabetico),
+         false,
+         {{"Ana", 9.5}, {"Bruno", 4}, {"Carla", 7}}},
+        {"order of merit",
+         clicking(&TForm1::btnOrdenDeMerito),
+         false,
+         {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}}},
+        {"an add after ordering",
+         adding("Dora", "8"),
+         false,
+         {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}, {"Dora", 8}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        EXPECT_EQ(step.act().size(), step.box ? 1u : 0u);
+        EXPECT_EQ(chartBars(), step.bars);
+        EXPECT_EQ(chartBars(), gridBars());
+    }
+}
+
+TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
+    QTableWidget* table = Form1->GrdAlumnos->Table();
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    ASSERT_TRUE(add("Carla", "7").empty());
+    ASSERT_TRUE(add("Ana", "9.5").empty());
+    for (MenuWay way : EveryMenuWay()) {
+        SCOPED_TRACE(NameOf(way));
+        table->setCurrentCell(0, 0);
+        EXPECT_EQ(CopyFromMenu(table, "Copiar", way), "1\tCarla\t7");
+        EXPECT_EQ(CopyFromMenu(table, "Copiar todo", way), "\tNombre\tNota\n1\tCarla\t7\n2\tAna\t9.5");
+    }
+    // The empty row the grid keeps below the students is never copied.
+    table->setCurrentCell(2, 0);
+    EXPECT_EQ(MenuEntries(OpenMenu(table, MenuWay::ShiftF10)),
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+}
+
+}  // namespace

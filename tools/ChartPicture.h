@@ -1,0 +1,72 @@
+#pragma once
+// The README's picture of a program's chart: the real window, filled through
+// its own controls and handlers, and its chart opened from a context menu's
+// "Gráfica…" as a user opens it; the chart is saved as drawn.
+//
+//     chart_picture_<program> OUTPUT.png
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "ChartWindow.h"
+#include "Forms.h"
+
+// Answers each prompt a handler opens with the next text.
+inline void AnswerPrompts(std::deque<std::string> answers, const std::function<void()>& action) {
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!prompt || answers.empty()) return;
+        prompt->setTextValue(QString::fromStdString(answers.front()));
+        answers.pop_front();
+        prompt->accept();
+    });
+    timer.start(10);
+    action();
+}
+
+template <class F>
+int SaveChartPicture(int argc, char** argv, F** form, const std::function<void()>& fill,
+                     const std::function<QWidget*()> menuControl) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    TApplication application;
+    Application = &application;
+    application.Initialize();
+    application.CreateForm(form);
+    (*form)->Show();
+    fill();
+    QWidget* control = menuControl();
+    const QPoint middle = control->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return 1;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Gráfica…")) action->trigger();
+    menu->close();
+    ChartWindow* chart = FindChart((*form)->Window());
+    if (!chart) return 1;
+    chart->resize(chart->sizeHint());
+    QApplication::processEvents();
+    const bool saved = chart->image().save(QString::fromLocal8Bit(argv[1]));
+    application.DestroyForms();
+    Application = nullptr;
+    return saved ? 0 : 1;
+}
