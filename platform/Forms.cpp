@@ -73,7 +73,12 @@ void RunGuarded(const std::function<void()>& handler) {
 
 TForm::TForm(TComponent*) : window_(std::make_unique<QWidget>()) {}
 
-TForm::~TForm() = default;
+// The widgets go first: while they close they may still signal the wrappers
+// (a grid's scroll range, a button's click), which must be alive to hear it.
+TForm::~TForm() {
+    window_.reset();
+    controls_.clear();
+}
 
 void TForm::Close() { window_->close(); }
 
