@@ -19,14 +19,16 @@ namespace {
 void RedrawWith100Points(benchmark::State& state) {
     const qreal scale = static_cast<qreal>(state.range(0));
     std::vector<ChartXY> points;
-    for (int i = 0; i < 100; ++i) points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
+    for (int i = 0; i < 100; ++i)
+        points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
     const ChartModel model = RegressionChart(points, ChartXY{0.01f, 7});
     const QSize size(480, 360);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, QApplication::palette(), QApplication::font());
+        PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, QApplication::palette(),
+                   QApplication::font());
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -28,9 +28,10 @@ int main() {
         int parent = -1;
         for (std::size_t i = 0; i < layout.controls.size() && row.options.parent; ++i)
             if (layout.controls[i].box == row.options.parent) parent = static_cast<int>(i);
-        std::printf("    {ControlKind(%d), %d, %s, {%d, %d, %d, %d}, %d, %d},\n", static_cast<int>(row.kind), parent,
-                    quoted(row.options.caption).c_str(), row.bounds.left, row.bounds.top, row.bounds.width,
-                    row.bounds.height, row.options.style.autoSize ? 1 : 0, row.options.tabOrder);
+        std::printf("    {ControlKind(%d), %d, %s, {%d, %d, %d, %d}, %d, %d},\n", static_cast<int>(row.kind),
+                    parent, quoted(row.options.caption).c_str(), row.bounds.left, row.bounds.top,
+                    row.bounds.width, row.bounds.height, row.options.style.autoSize ? 1 : 0,
+                    row.options.tabOrder);
     }
     std::printf("};\n");
     return 0;

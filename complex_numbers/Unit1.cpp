@@ -59,7 +59,8 @@ void TForm1::btnCalcularClick(TObject*) {
     EdResta->SetText(aTexto(resta));
     EdMultiplicacion->SetText(aTexto(producto));
     EdDivision->SetText(aTexto(cociente));
-    ultimoCalculo = ComplexResults{punto(z1), punto(z2), punto(suma), punto(resta), punto(producto), punto(cociente)};
+    ultimoCalculo =
+        ComplexResults{punto(z1), punto(z2), punto(suma), punto(resta), punto(producto), punto(cociente)};
 }
 
 void TForm1::btnNuevoClick(TObject*) {

@@ -18,6 +18,7 @@ static ChartModel grafica() {
     return RegressionChart(usados, rectaVigente ? std::optional<ChartXY>({m, b}) : std::nullopt);
 }
 
+// clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
     .caption = "Regresion Lineal",
     .bounds = {283, 147, 342, 454},
@@ -37,6 +38,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6, .style = {.result = true}}},
     },
     .chart = &grafica};
+// clang-format on
 
 void TForm1::FormCreate(TObject*) {
     GrdPuntos->SetColCount(3);

@@ -18,8 +18,8 @@ ChartModel grafica() {
     if (!ultimoCalculo) return PlanePointsChart();
     const Calculo& c = *ultimoCalculo;
     const float sinRecta = std::numeric_limits<float>::quiet_NaN();
-    return PlanePointsChart({c.p1.x, c.p1.y}, {c.p2.x, c.p2.y}, c.distancia, c.conRecta ? c.pendiente : sinRecta,
-                            c.conRecta ? c.ordenada : sinRecta);
+    return PlanePointsChart({c.p1.x, c.p1.y}, {c.p2.x, c.p2.y}, c.distancia,
+                            c.conRecta ? c.pendiente : sinRecta, c.conRecta ? c.ordenada : sinRecta);
 }
 
 }  // namespace

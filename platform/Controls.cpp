@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -170,7 +170,8 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
     if (!spec.style.autoSize) {
         MarkAsValue(label);
         ShowWholeTextOnHover(label);
-        InstallContextMenu(label, [label] { return label->selectedText(); }, [label] { return label->text(); });
+        InstallContextMenu(
+            label, [label] { return label->selectedText(); }, [label] { return label->text(); });
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -200,7 +201,8 @@ TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(
     // the editor's; the fields the user types into keep the editor's own.
     if (spec.style.result) {
         QLineEdit* edit = LineEdit();
-        InstallContextMenu(edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
+        InstallContextMenu(
+            edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
     }
 }
 QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
@@ -237,7 +239,8 @@ void TGroupBox::SetCaption(const AnsiString& caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(caption));
 }
 
-TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(new QTableWidget(parent), spec) {
+TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec)
+    : TControl(new QTableWidget(parent), spec) {
     QTableWidget* table = Table();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -259,14 +262,16 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec) : TControl(ne
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
     if (!getenv("NOTIP")) ShowWholeTextOnHover(table);
-    QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table, [this] { FitRowNumbers(); });
+    QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
+                     [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.
     colWidths_ = spec.style.colWidths;
     SetColCount(5);
     SetRowCount(5);
     table->installEventFilter(new CopyRowsFilter(
         table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
-    InstallContextMenu(table, [this] { return CopyOfSelectedRows(); }, [this] { return CopyOfAllRows(); });
+    InstallContextMenu(
+        table, [this] { return CopyOfSelectedRows(); }, [this] { return CopyOfAllRows(); });
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -319,7 +324,8 @@ void TStringGrid::FitRowNumbers() {
     int data = 0;
     for (int c = 0; c < table->columnCount(); ++c) data += table->columnWidth(c);
     QScrollBar* bar = table->verticalScrollBar();
-    const int barWidth = bar->maximum() > 0 ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
+    const int barWidth =
+        bar->maximum() > 0 ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) : 0;
     const int room = table->width() - 2 * table->frameWidth() - barWidth - data;
     const int numbers = table->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
     table->verticalHeader()->setFixedWidth(room >= numbers ? std::min(designed, room) : designed);
@@ -330,9 +336,12 @@ AnsiString TStringGrid::Cells(int col, int row) const {
     QTableWidget* table = Table();
     const QTableWidgetItem* item = nullptr;
     if (col == 0 && row == 0) return corner_;
-    if (row == 0) item = table->horizontalHeaderItem(col - 1);
-    else if (col == 0) item = table->verticalHeaderItem(row - 1);
-    else item = table->item(row - 1, col - 1);
+    if (row == 0)
+        item = table->horizontalHeaderItem(col - 1);
+    else if (col == 0)
+        item = table->verticalHeaderItem(row - 1);
+    else
+        item = table->item(row - 1, col - 1);
     return item ? FromQString(item->text()) : AnsiString();
 }
 
@@ -446,7 +455,8 @@ TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
         for (int row : rows) lines << list->item(row)->text();
         return lines.join('\n');
     };
-    List()->installEventFilter(new CopyRowsFilter(List(), [this, lines] { return lines(selectedRowNumbers(List())); }));
+    List()->installEventFilter(
+        new CopyRowsFilter(List(), [this, lines] { return lines(selectedRowNumbers(List())); }));
     InstallContextMenu(
         List(), [this, lines] { return lines(selectedRowNumbers(List())); },
         [this, lines] {

@@ -37,12 +37,12 @@ enum class TColor { Default, clBtnFace, clHighlightText };
 
 // What a layout row may say beyond caption and bounds.
 struct ControlStyle {
-    bool autoSize = true;                 // labels: size to the caption
-    TColor color = TColor::Default;       // labels: own background colour
-    bool selectable = false;              // labels: text can be selected and copied
-    std::vector<int> colWidths = {};      // grids: designed column widths
-    const char* accessibleName = nullptr; // what a screen reader calls a control no label names
-    bool result = false;                  // edits: the program writes a result there
+    bool autoSize = true;                  // labels: size to the caption
+    TColor color = TColor::Default;        // labels: own background colour
+    bool selectable = false;               // labels: text can be selected and copied
+    std::vector<int> colWidths = {};       // grids: designed column widths
+    const char* accessibleName = nullptr;  // what a screen reader calls a control no label names
+    bool result = false;                   // edits: the program writes a result there
 };
 
 enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };

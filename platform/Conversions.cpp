@@ -1,10 +1,11 @@
 #include "Conversions.h"
 
+#include <locale.h>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "Exceptions.h"
@@ -122,8 +123,7 @@ int StrToInt(const AnsiString& text) {
 
     const unsigned long long limit = negative ? 2147483648ULL : 2147483647ULL;
     if (magnitude > limit) rejectInt(text);
-    return negative ? static_cast<int>(-static_cast<long long>(magnitude))
-                    : static_cast<int>(magnitude);
+    return negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
 }
 
 AnsiString FloatToStr(long double value) {

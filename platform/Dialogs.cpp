@@ -24,8 +24,7 @@ QWidget* BoxParent() {
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
-    QMessageBox box(icon, ToQString(Application->Title()), ToQString(text),
-                    QMessageBox::Ok, BoxParent());
+    QMessageBox box(icon, ToQString(Application->Title()), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
     ExecReturningFocus(box);

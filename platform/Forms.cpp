@@ -139,8 +139,10 @@ void TForm::ChainTabOrder() {
         std::stable_sort(children.begin(), children.end(),
                          [](const TabStop* x, const TabStop* y) { return x->tabOrder < y->tabOrder; });
         for (const TabStop* child : children) {
-            if (child->widget->focusPolicy() & Qt::TabFocus) chain.push_back(child->widget);
-            else walk(child->widget);
+            if (child->widget->focusPolicy() & Qt::TabFocus)
+                chain.push_back(child->widget);
+            else
+                walk(child->widget);
         }
     };
     walk(window_.get());

@@ -32,7 +32,7 @@ constexpr int NoTabStop = -1;
 // {.parent = &TForm1::GroupBox1, .caption = "x", .tabOrder = 0}.
 template <class F>
 struct ControlOptions {
-    TGroupBox* F::* parent = nullptr;  // absent: the window itself
+    TGroupBox* F::*parent = nullptr;  // absent: the window itself
     const char* caption = "";
     int tabOrder = NoTabStop;
     void (F::*onClick)(TObject* sender) = nullptr;
@@ -44,7 +44,7 @@ struct ControlOptions {
 template <class F>
 struct ControlLayout {
     template <std::derived_from<TControl> T>
-    ControlLayout(T* F::* member, const char* name, Bounds bounds, ControlOptions<F> options = {})
+    ControlLayout(T* F::*member, const char* name, Bounds bounds, ControlOptions<F> options = {})
         : kind(T::Kind),
           name(name),
           bounds(bounds),
@@ -60,7 +60,7 @@ struct ControlLayout {
     const char* name;
     Bounds bounds;
     ControlOptions<F> options;
-    TGroupBox* F::* box = nullptr;  // a group box's own member, which its children name as parent
+    TGroupBox* F::*box = nullptr;  // a group box's own member, which its children name as parent
     std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSpec& spec);
     std::function<void(F&, TControl*)> bind;
 };
@@ -183,7 +183,9 @@ void TApplication::CreateForm(F** reference) {
                              row.create,
                              [form, bind = row.bind](TControl* created) { bind(*form, created); }};
         if (options.onClick) {
-            control.spec.onClick = [form, handler = options.onClick](TObject* sender) { (form->*handler)(sender); };
+            control.spec.onClick = [form, handler = options.onClick](TObject* sender) {
+                (form->*handler)(sender);
+            };
         }
         bound.push_back(std::move(control));
     }

@@ -52,7 +52,8 @@ public:
         const QColor background = source.color(QPalette::HighlightedText);
         const QColor text = ReadableOn(source, background);
         QPalette palette = label->palette();
-        if (palette.color(QPalette::Window) == background && palette.color(QPalette::WindowText) == text) return;
+        if (palette.color(QPalette::Window) == background && palette.color(QPalette::WindowText) == text)
+            return;
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::WindowText, text);
         palette.setColor(QPalette::Text, text);

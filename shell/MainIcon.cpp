@@ -4,6 +4,7 @@
 
 // Declared extern so the constant has external linkage.
 extern const char* const MAINICON[];
+// clang-format off
 const char* const MAINICON[] = {
     "32 32 7 1",
     ". c None",
@@ -46,3 +47,4 @@ const char* const MAINICON[] = {
     "................................",
     "................................"
 };
+// clang-format on

@@ -15,6 +15,7 @@ static ChartModel grafica() {
     return GradesChart(notas);
 }
 
+// clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
     .caption = "Alumnos",
     .bounds = {241, 142, 442, 343},
@@ -31,6 +32,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnSalir, "btnSalir", {320, 240, 97, 25}, {.caption = "&Salir", .tabOrder = 6, .onClick = &TForm1::btnSalirClick}},
     },
     .chart = &grafica};
+// clang-format on
 
 void TForm1::FormCreate(TObject*) {
     GrdAlumnos->SetColCount(3);

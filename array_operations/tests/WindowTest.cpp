@@ -123,12 +123,17 @@ TEST_F(ArregloWindow, ARefusedCountShowsItsBoxBeforeAnyPromptAndChangesNothing) 
         const char* count;
         ModalBox box;
     } refused[] = {
-        {"", ErrorBox(notAnInteger(""))},       {"abc", ErrorBox(notAnInteger("abc"))},
-        {"2.5", ErrorBox(notAnInteger("2.5"))}, {"2147483648", ErrorBox(notAnInteger("2147483648"))},
-        {"101", Message(CountOutOfRange)},      {"$65", Message(CountOutOfRange)},
-        {"-1", Message(CountOutOfRange)},       {"-3", Message(CountOutOfRange)},
+        {"", ErrorBox(notAnInteger(""))},
+        {"abc", ErrorBox(notAnInteger("abc"))},
+        {"2.5", ErrorBox(notAnInteger("2.5"))},
+        {"2147483648", ErrorBox(notAnInteger("2147483648"))},
+        {"101", Message(CountOutOfRange)},
+        {"$65", Message(CountOutOfRange)},
+        {"-1", Message(CountOutOfRange)},
+        {"-3", Message(CountOutOfRange)},
         // A blank is not part of a whole number: no fill of 3 starts.
-        {" 3", ErrorBox(notAnInteger(" 3"))},   {"3 ", ErrorBox(notAnInteger("3 "))},
+        {" 3", ErrorBox(notAnInteger(" 3"))},
+        {"3 ", ErrorBox(notAnInteger("3 "))},
         {" $1", ErrorBox(notAnInteger(" $1"))},
     };
     for (const auto& c : refused) {
@@ -351,9 +356,7 @@ TEST_F(ArregloWindow, AltAndTheUnderlinedLetterClicksTheButton) {
     fillWith({"7", "3"});
     Form1->edN->SetFocus();
     const auto press = [](Qt::Key key, std::vector<Reply> replies) {
-        return WithReplies(std::move(replies), [key] {
-            PressAlt(Form1, key);
-        });
+        return WithReplies(std::move(replies), [key] { PressAlt(Form1, key); });
     };
     EXPECT_EQ(press(Qt::Key_B, typing({"3"})),
               (Boxes{BuscarPrompt, Message("Dato se encuentra en posicon 1")}));

@@ -1,5 +1,5 @@
-#include <QLineEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <array>
 #include <string>
 #include <vector>
@@ -14,7 +14,6 @@ using Texts = std::array<std::string, 4>;
 
 class ComplejosWindow : public FormTest<TForm1, &Form1> {
 protected:
-
     static std::array<TEdit*, 4> operands() {
         return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
     }

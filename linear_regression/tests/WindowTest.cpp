@@ -1,13 +1,13 @@
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QGroupBox>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Conversions.h"
 #include "Contrast.h"
+#include "Conversions.h"
 #include "FormTesting.h"
 #include "Unit1.h"
 
@@ -40,9 +40,7 @@ protected:
     }
     // Alt+A, so the click itself moves no focus and what the handler does shows.
     static std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
-        return WithReplies(std::move(replies), [] {
-            PressAlt(Form1, Qt::Key_A);
-        });
+        return WithReplies(std::move(replies), [] { PressAlt(Form1, Qt::Key_A); });
     }
 
     static std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
@@ -117,8 +115,16 @@ TEST_F(RegresionWindow, CalcularShowsTheEquationOfTheLineAndShowsItAgainUnchange
         {{{"0.3", "-1.7"}, {"0.6", "-1.4"}}, "Y = 1.00000023841858 X -2"},
         {{{"0", "0.1"}, {"1", "1.1"}}, "Y = 1 X + 0.100000001490116"},
         // Far from the origin, where float sums once gave plainly wrong lines.
-        {{{"2015", "30"}, {"2016", "32"}, {"2017", "34"}, {"2018", "36"}, {"2019", "38"},
-          {"2020", "40"}, {"2021", "42"}, {"2022", "44"}, {"2023", "46"}, {"2024", "48"}},
+        {{{"2015", "30"},
+          {"2016", "32"},
+          {"2017", "34"},
+          {"2018", "36"},
+          {"2019", "38"},
+          {"2020", "40"},
+          {"2021", "42"},
+          {"2022", "44"},
+          {"2023", "46"},
+          {"2024", "48"}},
          "Y = 2 X -4000"},
         {{{"10000", "1"}, {"10001", "2"}, {"10002", "3"}}, "Y = 1 X -9999"},
         {{{"10000", "0"}, {"10001", "1"}}, "Y = 1 X -10000"},
@@ -350,7 +356,9 @@ TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {
         for (int i = 1; i <= points; ++i) ASSERT_TRUE(add(std::to_string(i), "7.1").empty());
         // Once the events of the add are handled, as the user sees it.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(points - 1, 0))); },
+            [&] {
+                return table->viewport()->rect().contains(table->visualItemRect(table->item(points - 1, 0)));
+            },
             2000))
             << "the point just added is out of view";
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);

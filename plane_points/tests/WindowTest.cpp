@@ -21,7 +21,6 @@ struct Entry {
 
 class PuntosWindow : public FormTest<TForm1, &Form1> {
 protected:
-
     static void enter(const Entry& e) {
         TypeInto(Form1->Edx1, e.x1);
         TypeInto(Form1->Edy1, e.y1);
@@ -284,7 +283,8 @@ TEST_F(PuntosWindow, AResultTooLongForItsLabelEndsWithAnEllipsisAndIsWholeInItsT
     QLabel* ecuacion = Form1->lblEcuacion->Label();
     calcular({"0", "0", "3", "4"});  // wider than the label's 105 pixels
     EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), "Y = 1.33333337306976x +0");
-    EXPECT_TRUE(TextEndsClearOfRightEdge(ecuacion, ecuacion->contentsRect())) << "cut at the edge, no ellipsis";
+    EXPECT_TRUE(TextEndsClearOfRightEdge(ecuacion, ecuacion->contentsRect()))
+        << "cut at the edge, no ellipsis";
     expectDesignedSize(Form1->lblEcuacion);
 
     // At the float range's ends: from the beginning, whole in the tooltip and the copy.

@@ -10,7 +10,7 @@ constexpr int MinAxisTicks = 4;
 constexpr int MaxAxisTicks = 10;
 
 struct ChartAxis {
-    long double lo = -1;             // the view, lo < hi
+    long double lo = -1;  // the view, lo < hi
     long double hi = 1;
     long double step = 0.5;          // 1, 2 or 5 times a power of ten
     std::vector<long double> ticks;  // the multiples of step within [lo, hi], ascending

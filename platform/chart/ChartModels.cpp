@@ -15,13 +15,17 @@ AnsiString counted(std::size_t count, const char* one, const char* many) {
     return IntToStr(static_cast<int>(count)) + " " + (count == 1 ? one : many);
 }
 
-AnsiString pointText(const ChartXY& p) { return "(" + FloatToStr(p.first) + "; " + FloatToStr(p.second) + ")"; }
+AnsiString pointText(const ChartXY& p) {
+    return "(" + FloatToStr(p.first) + "; " + FloatToStr(p.second) + ")";
+}
 
 // The regression window's equation: "Y = 2 X + 1", "Y = 2 X -1", "Y = 2 X".
 AnsiString regressionEquation(float m, float b) {
     AnsiString equation = "Y = " + FloatToStr(m) + " X";
-    if (b > 0) equation += " + ";
-    else if (b < 0) equation += " ";
+    if (b > 0)
+        equation += " + ";
+    else if (b < 0)
+        equation += " ";
     if (b < 0 || b > 0) equation += FloatToStr(b);
     return equation;
 }
@@ -56,7 +60,8 @@ bool comparableSpans(const std::vector<ChartXY>& points) {
 
 AnsiString barList(const std::vector<ChartBar>& bars) {
     AnsiString list;
-    for (std::size_t i = 0; i < bars.size(); ++i) list += (i == 0 ? ": " : "; ") + bars[i].label + " " + FloatToStr(bars[i].height);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        list += (i == 0 ? ": " : "; ") + bars[i].label + " " + FloatToStr(bars[i].height);
     return list;
 }
 
@@ -109,10 +114,12 @@ ChartModel ComplexChart(const ComplexResults& numbers) {
     ChartModel model;
     model.title = "Plano complejo";
     model.equalScale = true;
-    const std::pair<const char*, ChartXY> shown[] = {
-        {"Z1", numbers.z1},     {"Z2", numbers.z2},
-        {"Suma", numbers.suma}, {"Resta", numbers.resta},
-        {"Multiplicación", numbers.multiplicacion}, {"Division", numbers.division}};
+    const std::pair<const char*, ChartXY> shown[] = {{"Z1", numbers.z1},
+                                                     {"Z2", numbers.z2},
+                                                     {"Suma", numbers.suma},
+                                                     {"Resta", numbers.resta},
+                                                     {"Multiplicación", numbers.multiplicacion},
+                                                     {"Division", numbers.division}};
     for (const auto& [name, z] : shown) {
         if (!model.description.IsEmpty()) model.description += "; ";
         model.description += AnsiString(name) + " = " + complexText(z);
@@ -136,20 +143,23 @@ ChartModel GradesChart(const std::vector<std::pair<AnsiString, float>>& students
     ChartModel model;
     model.title = "Notas por alumno";
     for (const auto& [name, grade] : students) model.bars.push_back({name, grade});
-    model.description =
-        students.empty() ? AnsiString("Sin alumnos") : counted(students.size(), "alumno", "alumnos") + barList(model.bars);
+    model.description = students.empty()
+                            ? AnsiString("Sin alumnos")
+                            : counted(students.size(), "alumno", "alumnos") + barList(model.bars);
     return model;
 }
 
 ChartModel ArrayChart(const std::vector<float>& elements) {
     ChartModel model;
     model.title = "Elementos del arreglo";
-    for (std::size_t i = 0; i < elements.size(); ++i) model.bars.push_back({IntToStr(static_cast<int>(i)), elements[i]});
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        model.bars.push_back({IntToStr(static_cast<int>(i)), elements[i]});
     if (elements.empty()) {
         model.description = "Sin elementos";
         return model;
     }
     model.description = counted(elements.size(), "elemento", "elementos");
-    for (std::size_t i = 0; i < elements.size(); ++i) model.description += (i == 0 ? ": " : "; ") + FloatToStr(elements[i]);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        model.description += (i == 0 ? ": " : "; ") + FloatToStr(elements[i]);
     return model;
 }

@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
@@ -22,8 +22,11 @@ constexpr double MinContrast = 4.5;
 // In whole 8-bit channels, the colours an image holds.
 QColor mixed(const QColor& from, const QColor& to, double share) {
     const QColor a = from.toRgb(), b = to.toRgb();
-    const auto channelMix = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
-    return QColor(channelMix(a.red(), b.red()), channelMix(a.green(), b.green()), channelMix(a.blue(), b.blue()));
+    const auto channelMix = [share](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * share));
+    };
+    return QColor(channelMix(a.red(), b.red()), channelMix(a.green(), b.green()),
+                  channelMix(a.blue(), b.blue()));
 }
 
 // The colour itself when it contrasts enough, else the first tenth-step mix
@@ -33,7 +36,8 @@ QColor contrasting(QColor colour, const QColor& background) {
     colour = QColor(colour.red(), colour.green(), colour.blue());
     if (ContrastRatio(colour, background) >= MinContrast) return colour;
     const QColor black(Qt::black), white(Qt::white);
-    const QColor towards = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    const QColor towards =
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
     for (int step = 1; step < 10; ++step) {
         const QColor candidate = mixed(colour, towards, step / 10.0);
         if (ContrastRatio(candidate, background) >= MinContrast) return candidate;
@@ -107,7 +111,8 @@ QRectF plotFor(const ChartModel& model, const QRectF& bounds, const QFont& font,
     const QFontMetricsF metrics(font);
     const double titleHeight = model.title.IsEmpty() ? 0 : QFontMetricsF(titleFont(font)).height() + Gap;
     const double left = Pad + widestText(layout.yTicks, metrics) + TickLength + Gap;
-    const double lastLabel = layout.xTicks.empty() ? 0 : metrics.horizontalAdvance(layout.xTicks.back().text) / 2;
+    const double lastLabel =
+        layout.xTicks.empty() ? 0 : metrics.horizontalAdvance(layout.xTicks.back().text) / 2;
     const double right = Pad + std::max(0.0, lastLabel - Pad);
     const double top = Pad + titleHeight + metrics.height() / 2;
     const double bottom = Pad + TickLength + Gap + metrics.height();
@@ -167,7 +172,8 @@ void drawArrowhead(QPainter& painter, QPointF from, QPointF to, const QColor& co
     painter.fillPath(head, colour);
 }
 
-void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& layout, const ChartColours& colours) {
+void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+              const ChartColours& colours) {
     const QFontMetricsF metrics(painter.font());
     const double width = std::max(1.0, layout.barSlot * 0.7);
     const double base = layout.mapY(0);
@@ -193,7 +199,10 @@ void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& lay
         const double top = layout.mapY(height);
         QRectF box(0, 0, valueWidth + 2, metrics.height());
         const QPointF centre(layout.barCentre(static_cast<int>(i)), 0);
-        if (height >= 0) box.moveBottom(top - 1); else box.moveTop(top + 1);
+        if (height >= 0)
+            box.moveBottom(top - 1);
+        else
+            box.moveTop(top + 1);
         box.moveLeft(centre.x() - box.width() / 2);
         if (box.top() < layout.plot.top()) box.moveTop(layout.plot.top());
         if (box.bottom() > layout.plot.bottom()) box.moveBottom(layout.plot.bottom());
@@ -208,13 +217,14 @@ void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& lay
     for (std::size_t i = 0; i < model.bars.size(); i += every) {
         const double room = layout.barSlot * every - 2;
         const QString name = metrics.elidedText(text(model.bars[i].label), Qt::ElideRight, room);
-        const QRectF box(layout.barCentre(static_cast<int>(i)) - room / 2, layout.plot.bottom() + TickLength + Gap,
-                         room, metrics.height());
+        const QRectF box(layout.barCentre(static_cast<int>(i)) - room / 2,
+                         layout.plot.bottom() + TickLength + Gap, room, metrics.height());
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, name);
     }
 }
 
-void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& layout, const ChartColours& colours) {
+void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+               const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
     if (model.line && isFinite(model.line->m) && isFinite(model.line->b)) {
@@ -225,7 +235,8 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
         }
     }
     for (const ChartSegment& segment : model.segments) {
-        if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) || !isFinite(segment.y2)) continue;
+        if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) || !isFinite(segment.y2))
+            continue;
         const QPointF from = layout.map(segment.x1, segment.y1), to = layout.map(segment.x2, segment.y2);
         painter.setPen(QPen(colours.lines, 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, to);
@@ -234,8 +245,8 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
     painter.restore();
 
     for (const ChartSegment& segment : model.segments) {
-        if (segment.label.IsEmpty() || !isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) ||
-            !isFinite(segment.y2))
+        if (segment.label.IsEmpty() || !isFinite(segment.x1) || !isFinite(segment.y1) ||
+            !isFinite(segment.x2) || !isFinite(segment.y2))
             continue;
         const QPointF middle = (layout.map(segment.x1, segment.y1) + layout.map(segment.x2, segment.y2)) / 2;
         drawLabel(painter, layout.plot, middle, text(segment.label), colours);
@@ -260,11 +271,12 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
     if (model.line && !model.line->label.IsEmpty() && isFinite(model.line->m) && isFinite(model.line->b)) {
         const QFontMetricsF metrics(painter.font());
         const QString label = text(model.line->label);
-        const QRectF box(layout.plot.left() + 4, layout.plot.top() + 4, 22 + metrics.horizontalAdvance(label) + 4,
-                         metrics.height() + 2);
+        const QRectF box(layout.plot.left() + 4, layout.plot.top() + 4,
+                         22 + metrics.horizontalAdvance(label) + 4, metrics.height() + 2);
         painter.fillRect(box, colours.background);
         painter.setPen(QPen(colours.lines, 2));
-        painter.drawLine(QPointF(box.left() + 2, box.center().y()), QPointF(box.left() + 18, box.center().y()));
+        painter.drawLine(QPointF(box.left() + 2, box.center().y()),
+                         QPointF(box.left() + 18, box.center().y()));
         painter.setPen(colours.ink);
         painter.drawText(box.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
     }
@@ -329,7 +341,9 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
             if (isFinite(point.x) && isFinite(point.y)) xs.add(point.x), ys.add(point.y);
         }
         for (const ChartSegment& segment : model.segments) {
-            if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) || !isFinite(segment.y2)) continue;
+            if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) ||
+                !isFinite(segment.y2))
+                continue;
             xs.add(segment.x1), xs.add(segment.x2), ys.add(segment.y1), ys.add(segment.y2);
         }
         dataX = AxisForData(xs.lo, xs.hi);
@@ -355,8 +369,9 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
     layout.xTicks = layout.bars ? std::vector<ChartTick>{} : ticksOf(layout.x);
 
     const QFontMetricsF metrics(font);
-    layout.titleArea = QRectF(bounds.left() + Pad, bounds.top() + Pad, std::max(0.0, bounds.width() - 2 * Pad),
-                              model.title.IsEmpty() ? 0 : QFontMetricsF(titleFont(font)).height());
+    layout.titleArea =
+        QRectF(bounds.left() + Pad, bounds.top() + Pad, std::max(0.0, bounds.width() - 2 * Pad),
+               model.title.IsEmpty() ? 0 : QFontMetricsF(titleFont(font)).height());
     layout.barSlot = layout.bars ? layout.plot.width() / static_cast<double>(model.bars.size()) : 0;
     placeTicks(layout.xTicks, true, layout, widestText(layout.xTicks, metrics) + metrics.averageCharWidth());
     placeTicks(layout.yTicks, false, layout, metrics.height());

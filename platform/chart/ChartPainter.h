@@ -30,22 +30,21 @@ struct ChartColours {
 };
 ChartColours ColoursFor(const QPalette& palette);
 
-
 struct ChartTick {
     long double value = 0;
-    QString text;        // FloatToStr, with the locale's decimal separator
-    double at = 0;       // x (horizontal axis) or y (vertical axis) in logical pixels
+    QString text;           // FloatToStr, with the locale's decimal separator
+    double at = 0;          // x (horizontal axis) or y (vertical axis) in logical pixels
     bool labelled = false;  // crowded labels are thinned out; the tick stays
 };
 
 struct ChartLayout {
     QRectF bounds;
     QRectF titleArea;
-    QRectF plot;         // inside the frame
+    QRectF plot;  // inside the frame
     bool bars = false;
-    ChartAxis x, y;      // x is unused by a bar chart
+    ChartAxis x, y;                         // x is unused by a bar chart
     std::vector<ChartTick> xTicks, yTicks;  // xTicks is empty for a bar chart
-    double barSlot = 0;  // the width given to each bar
+    double barSlot = 0;                     // the width given to each bar
 
     double mapX(long double value) const;
     double mapY(long double value) const;

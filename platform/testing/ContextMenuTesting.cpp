@@ -17,12 +17,9 @@ const std::vector<MenuWay>& EveryMenuWay() {
 
 std::string NameOf(MenuWay way) {
     switch (way) {
-        case MenuWay::RightClick:
-            return "right-click";
-        case MenuWay::MenuKey:
-            return "Menu key";
-        case MenuWay::ShiftF10:
-            return "Shift+F10";
+        case MenuWay::RightClick: return "right-click";
+        case MenuWay::MenuKey: return "Menu key";
+        case MenuWay::ShiftF10: return "Shift+F10";
     }
     return "?";
 }

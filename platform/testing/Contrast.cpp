@@ -38,8 +38,9 @@ double regionContrast(const QImage& image, QRect region) {
     std::map<QRgb, int> counts;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x) ++counts[image.pixel(x, y)];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
     double best = 1;
     for (const auto& [colour, count] : counts)
         best = std::max(best, ContrastRatio(QColor(colour), QColor(background)));
@@ -112,7 +113,8 @@ std::vector<TextContrast> MeasureTextContrast(TForm* form) {
             option.text = box->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
             option.textAlignment = box->alignment();
-            measure(box, box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box),
+            measure(box,
+                    box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box),
                     name + " title");
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (!edit->text().isEmpty()) measure(edit, edit->rect().adjusted(3, 3, -3, -3), name);
@@ -121,8 +123,10 @@ std::vector<TextContrast> MeasureTextContrast(TForm* form) {
             for (int c = 0; c < table->columnCount(); ++c) {
                 const QTableWidgetItem* item = table->horizontalHeaderItem(c);
                 if (!item || item->text().trimmed().isEmpty()) continue;
-                measure(header, QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height()),
-                        name + " header " + std::to_string(c + 1));
+                measure(
+                    header,
+                    QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height()),
+                    name + " header " + std::to_string(c + 1));
             }
             QHeaderView* rows = table->verticalHeader();
             for (int r = 0; r < table->rowCount(); ++r) {
@@ -139,7 +143,8 @@ std::vector<TextContrast> MeasureTextContrast(TForm* form) {
             }
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             for (int i = 0; i < list->count(); ++i)
-                measure(list->viewport(), list->visualItemRect(list->item(i)), name + " item " + std::to_string(i));
+                measure(list->viewport(), list->visualItemRect(list->item(i)),
+                        name + " item " + std::to_string(i));
         }
     }
     return found;
@@ -159,8 +164,8 @@ void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open) {
             if (!lowest || text.ratio < lowest->ratio) lowest = &text;
         }
         if (lowest)
-            std::cout << "[ contrast ] " << form->Caption() << ", " << named.name << ": lowest " << lowest->ratio
-                      << ":1 (" << lowest->where << ")\n";
+            std::cout << "[ contrast ] " << form->Caption() << ", " << named.name << ": lowest "
+                      << lowest->ratio << ":1 (" << lowest->where << ")\n";
         Application->DestroyForms();
     }
     QApplication::setPalette(before);

@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QKeySequence>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QImage>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,8 +18,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
-#include <QHelpEvent>
-#include <QImage>
 #include <map>
 #include <memory>
 #include <set>
@@ -164,9 +164,7 @@ void sendKeys(const std::string& keys, int pause, QWidget* fixed) {
                 QTest::sendKeyEvent(QTest::Release, target, stroke.key, stroke.text,
                                     stroke.key == Qt::Key_Alt ? Qt::NoModifier : stroke.modifiers);
                 break;
-            case Stroke::Kind::Repeat:
-                sendRepeat(target, stroke);
-                break;
+            case Stroke::Kind::Repeat: sendRepeat(target, stroke); break;
         }
     }
 }
@@ -177,7 +175,8 @@ ModalBox describe(QWidget* modal) {
                 utf8(input->textValue())};
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        const auto kind = box->icon() == QMessageBox::Critical ? ModalBox::Kind::Error : ModalBox::Kind::Message;
+        const auto kind =
+            box->icon() == QMessageBox::Critical ? ModalBox::Kind::Error : ModalBox::Kind::Message;
         return {kind, utf8(box->windowTitle()), utf8(box->text()), {}};
     }
     return {ModalBox::Kind::Message, utf8(modal->windowTitle()), "(unknown modal window)", {}};
@@ -198,8 +197,8 @@ void answer(QWidget* modal, const Reply& reply) {
     if (!reply.keys.empty()) {
         if (auto* edit = modal->findChild<QLineEdit*>()) sendKeys(reply.keys, 0, edit);
     }
-    const auto role = reply.action == Reply::Action::Ok ? QDialogButtonBox::AcceptRole
-                                                        : QDialogButtonBox::RejectRole;
+    const auto role =
+        reply.action == Reply::Action::Ok ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
     for (auto* buttons : modal->findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : buttons->buttons()) {
             if (buttons->buttonRole(button) == role) {
@@ -267,15 +266,18 @@ void ExpectPlacedOnScreen(TForm* form, Bounds designed) {
     const QRect available = window->screen()->availableGeometry();
     const QRect wanted(designed.left, designed.top, designed.width, designed.height);
     const QRect outer(window->pos(), wanted.size());
-    EXPECT_EQ(window->size(), QSize(designed.width - 2 * FrameBorder, designed.height - CaptionBarHeight - 2 * FrameBorder))
+    EXPECT_EQ(window->size(),
+              QSize(designed.width - 2 * FrameBorder, designed.height - CaptionBarHeight - 2 * FrameBorder))
         << "the window keeps its designed size";
     if (available.contains(wanted)) {
         EXPECT_EQ(window->pos(), wanted.topLeft()) << "it fits where it was designed to open";
     } else if (wanted.width() <= available.width() && wanted.height() <= available.height()) {
-        EXPECT_TRUE(available.contains(outer)) << "opened at " << outer.x() << "," << outer.y() << " on a screen of "
-                                               << available.width() << "x" << available.height();
+        EXPECT_TRUE(available.contains(outer))
+            << "opened at " << outer.x() << "," << outer.y() << " on a screen of " << available.width() << "x"
+            << available.height();
     } else {
-        EXPECT_EQ(outer.topLeft(), available.topLeft()) << "larger than the screen: its caption bar stays on it";
+        EXPECT_EQ(outer.topLeft(), available.topLeft())
+            << "larger than the screen: its caption bar stays on it";
     }
 }
 

@@ -1,12 +1,13 @@
 #include "RandomUse.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -15,12 +16,14 @@ std::uint64_t chosenSeed() {
     return 20261222;
 }
 
+// clang-format off
 const char* const fixedTexts[] = {"",     " ",       "   ",    "0",     "-0",       "1",      "-1",
                                   "100",  "101",     "-3",     "2.5",   "2,5",      "0.1",    "0,1",
                                   "1e39", "-1e39",   "3.4e38", "1e-50", "1e4000",   "$1F",    "$",
                                   "abc",  "Ana",     "ñandú",  "Ángel", "8.5x",     ".",      "e5",
                                   "1e",   "16777217", "99999999999999999999", "2147483648", "-2147483649",
                                   "1.00000001", " 7 ", "+4", "--1", "1,5e3", "<b>x</b>"};
+// clang-format on
 
 // The process's resident memory in MiB. Linux's /proc: the standard library
 // and Qt give no portable way to read it.
@@ -91,8 +94,10 @@ void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::v
         if (!edits.empty() && below(2) == 0) {
             done.typedInto = edits[below(static_cast<int>(edits.size()))];
             const std::string text = RandomText();
-            if (below(4) == 0) done.typedInto->SetText(text);  // as pasted
-            else TypeInto(done.typedInto, text);
+            if (below(4) == 0)
+                done.typedInto->SetText(text);  // as pasted
+            else
+                TypeInto(done.typedInto, text);
         } else {
             done.clicked = buttons[below(static_cast<int>(buttons.size()))];
             done.boxes = WithResponder([this](const ModalBox& box) { return RandomReply(box); },

@@ -14,9 +14,9 @@
 
 // What the random user just did, for the check that follows it.
 struct RandomAction {
-    TEdit* typedInto = nullptr;      // the edit typed or pasted into, or
-    TButton* clicked = nullptr;      // the button clicked
-    std::vector<ModalBox> boxes;     // and the boxes that click opened, in order
+    TEdit* typedInto = nullptr;   // the edit typed or pasted into, or
+    TButton* clicked = nullptr;   // the button clicked
+    std::vector<ModalBox> boxes;  // and the boxes that click opened, in order
 };
 
 // What a window shows never holds a value that is not a finite number.

@@ -25,8 +25,9 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, WithSeparator, ::testing::Values(".", ","),
-                         [](const auto& info) { return std::string(info.param[0] == '.' ? "point" : "comma"); });
+INSTANTIATE_TEST_SUITE_P(Separators, WithSeparator, ::testing::Values(".", ","), [](const auto& info) {
+    return std::string(info.param[0] == '.' ? "point" : "comma");
+});
 
 struct Shown {
     long double value;
@@ -78,6 +79,7 @@ TEST(FloatToStr, WritesNonFiniteValuesByName) {
 }
 
 TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
+    // clang-format off
     const Shown cases[] = {
         {8.5L, "8.5"},       {-8.5L, "-8.5"},    {8.5L, "+8.5"},       {8.0L, "8."},
         {0.5L, ".5"},        {8.0L, "  8  "},    {1500.0L, "1.5e3"},   {0.015L, "1.5E-2"},
@@ -85,6 +87,7 @@ TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
         {123.0L, "0000123"}, {8.5L, "\t8.5\t"}, {0.0L, "1e-99999999999999999999"},
         {0.0L, "0e99999999999999999999"},   {1e20L, "0.0000001e00000000000000000027"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StrToFloat(local(c.text)), c.value);
@@ -92,9 +95,11 @@ TEST_P(WithSeparator, StrToFloatAcceptsTheGrammar) {
 }
 
 TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
+    // clang-format off
     const char* rejected[] = {"",    "   ",  "abc", "8.5x", "1e",   "1e+",  "e5",   ".",  "-",
                               "+-1", "1 2",  "inf", "nan",  "0x10", "1e99999x", "1.2.3", "$10", "٣",
                               "8,5,", "1e 5", "- 1", "1e99999999999999999999.5"};
+    // clang-format on
     for (const char* text : rejected) {
         const std::string shown = std::string(text) == "8,5," ? text : local(text);
         try {
@@ -118,8 +123,10 @@ TEST(StrToFloat, ReadsDigitsAndExponentsOfAnyLength) {
 }
 
 TEST(StrToFloat, RaisesTheOverflowErrorForANumberBeyondTheExtendedRange) {
+    // clang-format off
     const std::string beyond[] = {"1e4933", "-1e5000", "1e99999", "1e99999999999999999999",
                                   "1.18973149535723176508e4932", std::string(10000, '9')};
+    // clang-format on
     for (const std::string& text : beyond) {
         try {
             StrToFloat(text);
@@ -155,7 +162,8 @@ TEST(StrToSingle, NarrowsToTheNearestFloatAndRefusesWhatNoFloatHolds) {
         ADD_FAILURE() << "1e39 stored as a float";
     } catch (const EOverflow& error) {
         EXPECT_EQ(error.Message,
-                  "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple");
+                  "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de "
+                  "precisión simple");
     }
     EXPECT_THROW(StrToSingle("x"), EConvertError);
     EXPECT_THROW(StrToSingle("1e99999999999999999999x"), EConvertError);
@@ -163,9 +171,11 @@ TEST(StrToSingle, NarrowsToTheNearestFloatAndRefusesWhatNoFloatHolds) {
 }
 
 TEST(StrToSingle, GivesTheSameOverflowErrorAtEveryDistanceBeyondTheFloatRange) {
+    // clang-format off
     const std::string beyond[] = {"3.5e38",  "-1e39",   "-1e4000",  "1e4933",
                                   "-1e5000", "1e99999999999999999999", std::string(10000, '9'),
                                   " +1e5000 "};
+    // clang-format on
     for (const std::string& text : beyond) {
         try {
             StrToSingle(text);
@@ -178,6 +188,7 @@ TEST(StrToSingle, GivesTheSameOverflowErrorAtEveryDistanceBeyondTheFloatRange) {
 }
 
 TEST(StrToInt, AcceptsDecimalAndDollarHexWithinThe32BitRange) {
+    // clang-format off
     const struct {
         const char* text;
         int value;
@@ -185,16 +196,19 @@ TEST(StrToInt, AcceptsDecimalAndDollarHexWithinThe32BitRange) {
                  {"-0", 0},          {"$FF", 255}, {"$ff", 255},    {"-$10", -16},
                  {"2147483647", 2147483647},       {"-2147483648", -2147483647 - 1},
                  {"$7FFFFFFF", 2147483647},        {"007", 7},      {"+$1", 1}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
     EXPECT_EQ(StrToInt(std::string(10000, '0') + "7"), 7);
 }
 
 TEST(StrToInt, RejectsEveryOtherTextQuotingIt) {
+    // clang-format off
     const char* rejected[] = {"",   " ",    "abc",  "1.5",  "1e3",  "2147483648", "-2147483649",
                               "$",  "$G",   "0x10", "$-1",  "--1",  "1 2",        "$FFFFFFFF",
                               "99999999999999999999999", "+", "-", "$+1", "+-1", "1e99999999999999999999",
                               // A blank or tab anywhere, around the number too.
                               " 12 ", " 3", "3 ", "\t3", "3\t", " $1", "$ 1", "- 1", "-$ 1", "\t"};
+    // clang-format on
     std::vector<std::string> texts(std::begin(rejected), std::end(rejected));
     texts.push_back(std::string(10000, '1'));
     texts.push_back("$" + std::string(10000, 'F'));

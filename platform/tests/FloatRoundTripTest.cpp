@@ -16,10 +16,18 @@
 namespace {
 
 std::vector<float> sample() {
-    std::vector<float> floats = {std::numeric_limits<float>::max(),     -std::numeric_limits<float>::max(),
-                                 std::numeric_limits<float>::min(),     std::numeric_limits<float>::denorm_min(),
-                                 -std::numeric_limits<float>::denorm_min(), 0.1f, 8.3f, 7.1f, 16777216.0f,
-                                 1e15f,                                 1e-5f, 0.0f};
+    std::vector<float> floats = {std::numeric_limits<float>::max(),
+                                 -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(),
+                                 0.1f,
+                                 8.3f,
+                                 7.1f,
+                                 16777216.0f,
+                                 1e15f,
+                                 1e-5f,
+                                 0.0f};
     for (int e = -149; e <= 127; ++e) floats.push_back(std::ldexp(1.0f, e));  // every power of two
     // A prime stride over all 2^32 bit patterns reaches every exponent, the
     // subnormals and both signs, with varied mantissas.
@@ -39,8 +47,10 @@ TEST(FloatRoundTrip, EveryFiniteFloatReadsBackExactlyInBothSeparators) {
         for (const float f : floats) {
             const AnsiString text = FloatToStr(f);
             const float back = NarrowToFloat(StrToFloat(text));
-            if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(f) && !(f == 0 && back == 0)) {
-                if (++failures <= 10) ADD_FAILURE() << std::hexfloat << f << " written " << text << " reads " << back;
+            if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(f) &&
+                !(f == 0 && back == 0)) {
+                if (++failures <= 10)
+                    ADD_FAILURE() << std::hexfloat << f << " written " << text << " reads " << back;
             }
         }
     }

@@ -53,6 +53,7 @@ public:
     int failWith = 0;
 };
 
+// clang-format off
 const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
     .caption = "Prueba",
     .bounds = {100, 50, 300, 260},
@@ -69,6 +70,7 @@ const FormLayout<TProbeForm> TProbeForm::TFORM1 = {
         {&TProbeForm::btnFalla, "btnFalla", {200, 40, 75, 25}, {.caption = "Falla", .tabOrder = 5, .onClick = &TProbeForm::btnFallaClick}},
         {&TProbeForm::lblResultado, "lblResultado", {8, 40, 60, 15}, {.parent = &TProbeForm::Box, .style = {.autoSize = false, .color = TColor::clHighlightText, .selectable = true}}},
     }};
+// clang-format on
 
 TProbeForm* Probe = nullptr;
 
@@ -81,6 +83,7 @@ public:
     static const FormLayout<TFailingForm> TFORM1;
 };
 
+// clang-format off
 const FormLayout<TFailingForm> TFailingForm::TFORM1 = {
     .caption = "Falla",
     .bounds = {0, 0, 200, 100},
@@ -88,6 +91,7 @@ const FormLayout<TFailingForm> TFailingForm::TFORM1 = {
     .controls = {
         {&TFailingForm::btnSalir, "btnSalir", {8, 8, 75, 25}, {.caption = "&Salir", .tabOrder = 0}},
     }};
+// clang-format on
 
 TEST(FormCreation, AFailureInOnCreateReachesTheCallerOfCreateForm) {
     // The shell's own guarded block shows it; no handler guard may swallow it.
@@ -128,9 +132,9 @@ TEST_F(FormLibrary, LabelsSizeToTheirTextUnlessTheLayoutTurnsThatOff) {
 
 TEST_F(FormLibrary, TabWalksTheLayoutOrderEnteringGroupBoxesInPlace) {
     EXPECT_EQ(FocusedWidget(), Probe->EdNombre->Widget()) << "first in the tab order has the focus";
-    const std::vector<QWidget*> expected = {Probe->EdX->Widget(), Probe->Grid->Widget(),
+    const std::vector<QWidget*> expected = {Probe->EdX->Widget(),        Probe->Grid->Widget(),
                                             Probe->btnAgregar->Widget(), Probe->btnFalla->Widget(),
-                                            Probe->List->Widget(), Probe->EdNombre->Widget()};
+                                            Probe->List->Widget(),       Probe->EdNombre->Widget()};
     for (QWidget* next : expected) {
         QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
         EXPECT_EQ(FocusedWidget(), next) << next->objectName().toStdString();
@@ -180,7 +184,11 @@ TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
     EXPECT_EQ(boxes[0].text, "elemento[0]:");
     EXPECT_EQ(boxes[0].initialText, "por omisión");
 
-    WithReplies({Reply::Type("otro"), }, [] {});  // no box opened: nothing answered
+    WithReplies(
+        {
+            Reply::Type("otro"),
+        },
+        [] {});  // no box opened: nothing answered
     WithReplies({Reply::Cancel()}, ask);
     EXPECT_EQ(answer, "por omisión");
     answer = "";

@@ -61,6 +61,7 @@ public:
     int insertar = 0;
 };
 
+// clang-format off
 const FormLayout<TEntryForm> TEntryForm::TFORM1 = {
     .caption = "Entrada",
     .bounds = {100, 50, 420, 300},
@@ -76,6 +77,7 @@ const FormLayout<TEntryForm> TEntryForm::TFORM1 = {
         {&TEntryForm::btnFalla, "btnFalla", {300, 104, 75, 25}, {.caption = "&Falla", .tabOrder = 6, .onClick = &TEntryForm::btnFallaClick}},
         {&TEntryForm::btnAvisar, "btnAvisar", {300, 136, 75, 25}, {.caption = "A&visar", .tabOrder = 7, .onClick = &TEntryForm::btnAvisarClick}},
     }};
+// clang-format on
 
 TEntryForm* Entry = nullptr;
 

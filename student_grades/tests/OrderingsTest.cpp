@@ -42,6 +42,7 @@ class Orderings : public ::testing::TestWithParam<OrderingCase> {};
 
 TEST_P(Orderings, GiveTheExpectedOrder) { EXPECT_EQ(run(GetParam()), GetParam().expected); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Students, Orderings,
     ::testing::Values(
@@ -80,11 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Beatriz", 7}, {"Carlos", 6}, {"ana", 9}},
                      {{"Beatriz", 7}, {"Carlos", 6}, {"ana", 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CompararNombres, OrdersByTheCodePageValueOfEachCharacter) {
     // Each pair in order, smaller first; several the UTF-8 bytes would reverse.
     // A byte that is no UTF-8 (a cut-off €, an overlong form) comes after every
     // character.
+    // clang-format off
     const std::pair<const char*, const char*> ordered[] = {
         {"Zoe", "ana"},       {"Ana", "Ana Maria"}, {"~", "€"},       {"\x7f", "€"},
         {"€", "Š"},           {"Š", "Œ"},           {"ƒ", "Ž"},       {"Ž", "‘"},
@@ -92,6 +95,7 @@ TEST(CompararNombres, OrdersByTheCodePageValueOfEachCharacter) {
         {"Š", "š"},           {"ÿ", "\u0081"},      {"\u0081", "Ā"},  {"ÿ", "中"},
         {"Ÿ", "ſ"},           {"中", "😀"},          {"😀", "\xff"},   {"Šara", "Šarb"},
         {"a\xc0\x80", "a\xc1"}, {"\xe2\x82\xac", "\xe2\x82"}};
+    // clang-format on
     for (const auto& [smaller, larger] : ordered) {
         SCOPED_TRACE(std::string(smaller) + " < " + larger);
         EXPECT_TRUE(compararNombres(smaller, larger) < 0);
@@ -153,12 +157,15 @@ TEST(CompararNombres, AgreesWithTheSystemsCodePageTableForEveryCharacter) {
         char byte = 0;
         char* out = &byte;
         std::size_t outLeft = 1;
-        const bool inCodePage = iconv(toCodePage, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+        const bool inCodePage =
+            iconv(toCodePage, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
         keyed.push_back({inCodePage ? static_cast<unsigned char>(byte) : 256 + c, text});
     }
     iconv_close(toCodePage);
     std::sort(keyed.begin(), keyed.end());
-    EXPECT_EQ(std::count_if(keyed.begin(), keyed.end(), [](const auto& k) { return k.first >= 0x80 && k.first < 0xA0; }), 27);
+    EXPECT_EQ(std::count_if(keyed.begin(), keyed.end(),
+                            [](const auto& k) { return k.first >= 0x80 && k.first < 0xA0; }),
+              27);
     for (std::size_t i = 1; i < keyed.size(); ++i)
         ASSERT_TRUE(compararNombres(keyed[i - 1].second, keyed[i].second) < 0)
             << keyed[i - 1].second << " before " << keyed[i].second;
@@ -166,7 +173,8 @@ TEST(CompararNombres, AgreesWithTheSystemsCodePageTableForEveryCharacter) {
 
 TEST(Orderings, FullTableKeepsEveryNameWithItsGrade) {
     Alumno table[100];
-    for (int i = 0; i < 100; ++i) table[i] = {"Alumno " + std::to_string((i * 37) % 100), static_cast<float>((i * 37) % 100)};
+    for (int i = 0; i < 100; ++i)
+        table[i] = {"Alumno " + std::to_string((i * 37) % 100), static_cast<float>((i * 37) % 100)};
     ordenDeMerito(table, 100);
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(table[i].nota, 99 - i);

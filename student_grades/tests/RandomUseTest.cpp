@@ -25,7 +25,6 @@ void checkTableAndGrid(const RandomAction&) {
 // The window, shown; its edits, and its buttons with Agregar twice as likely.
 class AlumnosRandomUse : public FormTest<TForm1, &Form1> {
 protected:
-
     std::vector<TEdit*> edits() const { return {Form1->EdNombre, Form1->EdNota}; }
     std::vector<TButton*> buttons() const {
         return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnOrdenAlfabetico, Form1->btnOrdenDeMerito};

@@ -1,5 +1,5 @@
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
@@ -85,9 +85,7 @@ TEST_F(AlumnosWindow, AMissingFieldShowsTheMessageAndChangesNothing) {
         TypeInto(Form1->EdNota, c.nota);
         Form1->EdNota->SetFocus();
         // Alt+A, so the click itself moves no focus and what the handler does shows.
-        const auto boxes = WithReplies({Reply::Ok()}, [] {
-            PressAlt(Form1, Qt::Key_A);
-        });
+        const auto boxes = WithReplies({Reply::Ok()}, [] { PressAlt(Form1, Qt::Key_A); });
         EXPECT_EQ(boxes, std::vector{Message("No se ingresaron completamente los datos")});
         EXPECT_EQ(n, 1);
         EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"", "", ""}}));
@@ -107,7 +105,8 @@ TEST_F(AlumnosWindow, AGradeThatCannotBeStoredShowsTheErrorAndCountsNoStudent) {
         {"   ", "'   ' no es un valor de punto flotante válido"},
         {"8,5", "'8,5' no es un valor de punto flotante válido"},
         {"1e39",
-         "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple"},
+         "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión "
+         "simple"},
     };
     for (const auto& c : rejected) {
         SCOPED_TRACE(c.nota);
@@ -129,10 +128,12 @@ TEST_F(AlumnosWindow, OrderingsRewriteNamesAndGradesUnderTheSameRowNumbers) {
     add("Beatriz", "7");
 
     Click(Form1->btnOrdenAlfabetico);
-    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Beatriz", "7"}, {"2", "Carlos", "6"}, {"3", "ana", "9"}, {"", "", ""}}));
+    EXPECT_EQ(rows(), (std::vector<Row>{
+                          {"1", "Beatriz", "7"}, {"2", "Carlos", "6"}, {"3", "ana", "9"}, {"", "", ""}}));
 
     Click(Form1->btnOrdenDeMerito);
-    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "ana", "9"}, {"2", "Beatriz", "7"}, {"3", "Carlos", "6"}, {"", "", ""}}));
+    EXPECT_EQ(rows(), (std::vector<Row>{
+                          {"1", "ana", "9"}, {"2", "Beatriz", "7"}, {"3", "Carlos", "6"}, {"", "", ""}}));
 
     // A later student is appended, not placed in order.
     add("Diego", "10");
@@ -161,9 +162,7 @@ TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
     TypeInto(Form1->EdNombre, "Sobra");
     TypeInto(Form1->EdNota, "5");
     Form1->EdNota->SetFocus();
-    const auto boxes = WithReplies({Reply::Ok()}, [] {
-        PressAlt(Form1, Qt::Key_A);
-    });
+    const auto boxes = WithReplies({Reply::Ok()}, [] { PressAlt(Form1, Qt::Key_A); });
     EXPECT_EQ(boxes, std::vector{Message("No se pueden agregar más de 100 alumnos")});
     EXPECT_EQ(n, 100);
     EXPECT_EQ(Form1->GrdAlumnos->RowCount(), 102);
@@ -224,7 +223,8 @@ TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
         SCOPED_TRACE(i);
         // Once the events of the add are handled, as the user sees it.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))); }, 2000))
+            [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))); },
+            2000))
             << "the row just added is out of view";
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
         EXPECT_LE(table->columnViewportPosition(1) + table->columnWidth(1), table->viewport()->width())
@@ -246,7 +246,8 @@ TEST_F(AlumnosWindow, AVeryLongNameIsWholeInItsTooltipAndInTheCopy) {
     table->selectRow(0);
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_NE(QApplication::clipboard()->text().toStdString().find("1\t" + nombre + "\t8.5"), std::string::npos);
+    EXPECT_NE(QApplication::clipboard()->text().toStdString().find("1\t" + nombre + "\t8.5"),
+              std::string::npos);
 }
 
 }  // namespace

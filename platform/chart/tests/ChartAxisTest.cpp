@@ -65,7 +65,8 @@ void expectRoundTicks(const ChartAxis& axis) {
         const long double tick = axis.ticks[i];
         EXPECT_GE(tick, axis.lo);
         EXPECT_LE(tick, axis.hi);
-        EXPECT_NEAR(static_cast<double>(tick / axis.step - roundl(tick / axis.step)), 0, 1e-6) << "not a multiple";
+        EXPECT_NEAR(static_cast<double>(tick / axis.step - roundl(tick / axis.step)), 0, 1e-6)
+            << "not a multiple";
         if (i > 0) {
             EXPECT_NEAR(static_cast<double>((tick - axis.ticks[i - 1]) / axis.step), 1, 1e-6);
         }
@@ -104,11 +105,11 @@ TEST(AxisForData, ChoosesTheNearestRoundViews) {
         long double lo, hi, viewLo, viewHi, step;
     };
     const Case cases[] = {
-        {0, 10, -2, 12, 2},        // 10 % margins, rounded out to the step
-        {1, 3, 0.5L, 3.5L, 0.5L},  // steps below one
-        {0, 0, -1.5L, 1.5L, 0.5L},  // a lone 0 shows [-1, 1] and its margin
+        {0, 10, -2, 12, 2},           // 10 % margins, rounded out to the step
+        {1, 3, 0.5L, 3.5L, 0.5L},     // steps below one
+        {0, 0, -1.5L, 1.5L, 0.5L},    // a lone 0 shows [-1, 1] and its margin
         {1, 1, 0.85L, 1.15L, 0.05L},  // a lone value shows a fifth of itself
-        {-100, -20, -120, 0, 20},  // 80 wide: a fifth is 16, so steps of 20
+        {-100, -20, -120, 0, 20},     // 80 wide: a fifth is 16, so steps of 20
     };
     for (const Case& c : cases) {
         const ChartAxis axis = AxisForData(c.lo, c.hi);

@@ -11,10 +11,12 @@
 std::ostream& operator<<(std::ostream& out, const ChartPoint& p) {
     return out << "(" << p.x << ", " << p.y << ", " << p.label << ")";
 }
-std::ostream& operator<<(std::ostream& out, const ChartBar& b) { return out << "(" << b.label << ", " << b.height << ")"; }
+std::ostream& operator<<(std::ostream& out, const ChartBar& b) {
+    return out << "(" << b.label << ", " << b.height << ")";
+}
 std::ostream& operator<<(std::ostream& out, const ChartSegment& s) {
-    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2 << (s.arrow ? " arrow " : " ") << s.label
-               << ")";
+    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2 << (s.arrow ? " arrow " : " ")
+               << s.label << ")";
 }
 
 namespace {
@@ -44,7 +46,8 @@ TEST_F(ChartModelsTest, RegressionEquationFollowsTheWindowsSigns) {
         float m, b;
         const char* equation;
     };
-    const Case cases[] = {{2, -1, "Y = 2 X -1"}, {2, 0, "Y = 2 X"}, {-2, 1, "Y = -2 X + 1"}, {0.5f, 0.25f, "Y = 0.5 X + 0.25"}};
+    const Case cases[] = {
+        {2, -1, "Y = 2 X -1"}, {2, 0, "Y = 2 X"}, {-2, 1, "Y = -2 X + 1"}, {0.5f, 0.25f, "Y = 0.5 X + 0.25"}};
     for (const Case& c : cases) {
         const ChartModel model = RegressionChart({{0, 0}, {1, 1}}, ChartXY{c.m, c.b});
         ASSERT_TRUE(model.line);
@@ -111,14 +114,15 @@ TEST_F(ChartModelsTest, ComplexPlaneShowsTheNumbersAndResultsWithArrowsFromZero)
         EXPECT_EQ(model.segments[i], (ChartSegment{0, 0, model.points[i].x, model.points[i].y, true, ""}));
     }
     EXPECT_EQ(model.description,
-              "Z1 = 1 + 2i; Z2 = 3 + 4i; Suma = 4 + 6i; Resta = -2-2i; Multiplicación = -5 + 10i; Division = 0,5-0,25i");
+              "Z1 = 1 + 2i; Z2 = 3 + 4i; Suma = 4 + 6i; Resta = -2-2i; Multiplicación = -5 + 10i; Division = "
+              "0,5-0,25i");
     EXPECT_TRUE(model.equalScale);
 }
 
 TEST_F(ChartModelsTest, ComplexZeroHasNoArrowAndANonFiniteResultNoPoint) {
     const ComplexResults numbers{{1, 1}, {0, 0}, {1, 1}, {1, 1}, {0, 0}, {INFINITY, NAN}};
     const ChartModel model = ComplexChart(numbers);
-    EXPECT_EQ(model.points.size(), 5u);  // Division left out
+    EXPECT_EQ(model.points.size(), 5u);    // Division left out
     EXPECT_EQ(model.segments.size(), 3u);  // none for Z2 and the product, both 0
     EXPECT_NE(model.description.str().find("Division = INFNANi"), std::string::npos);
     EXPECT_EQ(ComplexChart().description, "Sin cálculo");

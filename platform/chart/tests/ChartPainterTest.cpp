@@ -88,7 +88,8 @@ struct Rendered {
         for (double dy = -radius; dy <= radius; dy += 1 / scale)
             for (double dx = -radius; dx <= radius; dx += 1 / scale) {
                 const QPointF p = logical + QPointF(dx, dy);
-                if (p.x() < 0 || p.y() < 0 || p.x() * scale >= image.width() || p.y() * scale >= image.height())
+                if (p.x() < 0 || p.y() < 0 || p.x() * scale >= image.width() ||
+                    p.y() * scale >= image.height())
                     continue;
                 if (at(p) == colour) return true;
             }
@@ -98,7 +99,8 @@ struct Rendered {
     bool inky(QPointF logical) const {
         const QColor c = at(logical);
         const auto distance = [&](const QColor& to) {
-            return std::abs(c.red() - to.red()) + std::abs(c.green() - to.green()) + std::abs(c.blue() - to.blue());
+            return std::abs(c.red() - to.red()) + std::abs(c.green() - to.green()) +
+                   std::abs(c.blue() - to.blue());
         };
         return distance(colours.ink) < distance(colours.background);
     }
@@ -112,7 +114,8 @@ struct Rendered {
 
 Rendered render(const ChartModel& model, qreal scale, QSize size = {480, 360},
                 const QPalette& palette = QApplication::palette()) {
-    Rendered rendered{QImage(size * scale, QImage::Format_ARGB32_Premultiplied), {}, ColoursFor(palette), scale};
+    Rendered rendered{
+        QImage(size * scale, QImage::Format_ARGB32_Premultiplied), {}, ColoursFor(palette), scale};
     rendered.image.setDevicePixelRatio(scale);
     rendered.image.fill(Qt::transparent);
     const QRectF bounds(QPointF(0, 0), QSizeF(size));
@@ -127,8 +130,10 @@ Rendered render(const ChartModel& model, qreal scale, QSize size = {480, 360},
 // Where a value of the data must land: linear in the view, y upwards.
 QPointF expectedAt(const ChartLayout& layout, double x, double y) {
     const QRectF& plot = layout.plot;
-    return {plot.left() + (x - static_cast<double>(layout.x.lo)) / static_cast<double>(layout.x.hi - layout.x.lo) * plot.width(),
-            plot.bottom() - (y - static_cast<double>(layout.y.lo)) / static_cast<double>(layout.y.hi - layout.y.lo) * plot.height()};
+    return {plot.left() + (x - static_cast<double>(layout.x.lo)) /
+                              static_cast<double>(layout.x.hi - layout.x.lo) * plot.width(),
+            plot.bottom() - (y - static_cast<double>(layout.y.lo)) /
+                                static_cast<double>(layout.y.hi - layout.y.lo) * plot.height()};
 }
 
 // The runs of ink along a row (or a column) of logical pixels: one per tick mark.
@@ -185,10 +190,14 @@ TEST_P(ChartRenderingTest, EveryTickIsMarkedAndLabelledWithTheLocalesSeparator) 
     ASSERT_GE(r.layout.xTicks.size(), 4u);
     ASSERT_GE(r.layout.yTicks.size(), 4u);
     // Tick marks stand out of the frame: count them just outside it.
-    EXPECT_EQ(inkRuns(r, [&](double x) { return QPointF(x, plot.bottom() + 2.5); }, plot.left() - 1, plot.right() + 1),
-              static_cast<int>(r.layout.xTicks.size()));
-    EXPECT_EQ(inkRuns(r, [&](double y) { return QPointF(plot.left() - 2.5, y); }, plot.top() - 1, plot.bottom() + 1),
-              static_cast<int>(r.layout.yTicks.size()));
+    EXPECT_EQ(
+        inkRuns(
+            r, [&](double x) { return QPointF(x, plot.bottom() + 2.5); }, plot.left() - 1, plot.right() + 1),
+        static_cast<int>(r.layout.xTicks.size()));
+    EXPECT_EQ(
+        inkRuns(
+            r, [&](double y) { return QPointF(plot.left() - 2.5, y); }, plot.top() - 1, plot.bottom() + 1),
+        static_cast<int>(r.layout.yTicks.size()));
     bool decimals = false;
     for (const ChartTick& tick : r.layout.xTicks) {
         EXPECT_TRUE(tick.labelled) << tick.text.toStdString();  // room enough for all at this size
@@ -210,7 +219,8 @@ TEST_P(ChartRenderingTest, LineCrossesTheWholeViewAndStaysInsideIt) {
     const Rendered r = render(model, GetParam());
     // On the line at several x across the view, clear of the points and the legend.
     for (const double x : {0.6, 1.5, 2.5, 3.3}) {
-        if (x < r.layout.x.lo || x > r.layout.x.hi || 2 * x + 1 > r.layout.y.hi || 2 * x + 1 < r.layout.y.lo) continue;
+        if (x < r.layout.x.lo || x > r.layout.x.hi || 2 * x + 1 > r.layout.y.hi || 2 * x + 1 < r.layout.y.lo)
+            continue;
         EXPECT_TRUE(r.colourNear(expectedAt(r.layout, x, 2 * x + 1), r.colours.lines, 1)) << x;
     }
     // Outside the plot there is no line colour but the legend's sample.
@@ -260,7 +270,8 @@ TEST_P(ChartRenderingTest, EqualScaleGivesAUnitTheSameLengthOnBothAxes) {
         const double perPixelY = static_cast<double>(r.layout.y.hi - r.layout.y.lo) / r.layout.plot.height();
         EXPECT_NEAR(perPixelX / perPixelY, 1, 1e-9) << size.width() << "x" << size.height();
         // The points stay in view, at their places.
-        for (const ChartPoint& p : model.points) EXPECT_EQ(r.at(expectedAt(r.layout, p.x, p.y)), r.colours.marks);
+        for (const ChartPoint& p : model.points)
+            EXPECT_EQ(r.at(expectedAt(r.layout, p.x, p.y)), r.colours.marks);
         EXPECT_GE(r.layout.xTicks.size(), 4u);
         EXPECT_LE(r.layout.xTicks.size(), 10u);
         EXPECT_GE(r.layout.yTicks.size(), 4u);
@@ -270,7 +281,8 @@ TEST_P(ChartRenderingTest, EqualScaleGivesAUnitTheSameLengthOnBothAxes) {
 
 TEST_P(ChartRenderingTest, ReadsInTheDarkAndHighContrastPalettes) {
     for (const QPalette& palette : {darkPalette(), highContrastPalette(), poorPalette()}) {
-        const Rendered r = render(RegressionChart({{1, 1}, {2, 3}}, ChartXY{2, -1}), GetParam(), {480, 360}, palette);
+        const Rendered r =
+            render(RegressionChart({{1, 1}, {2, 3}}, ChartXY{2, -1}), GetParam(), {480, 360}, palette);
         EXPECT_EQ(r.at(QPointF(1, 1)), r.colours.background);
         EXPECT_EQ(r.at(expectedAt(r.layout, 2, 3)), r.colours.marks);
         EXPECT_GT(r.count(r.colours.ink), 100);  // frame, ticks, labels
@@ -289,7 +301,8 @@ void PrintTo(const EdgeCase& edge, std::ostream* out) { *out << edge.name; }
 
 std::vector<ChartXY> hundredPoints() {
     std::vector<ChartXY> points;
-    for (int i = 0; i < 100; ++i) points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
+    for (int i = 0; i < 100; ++i)
+        points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
     return points;
 }
 
@@ -327,7 +340,8 @@ TEST_P(ChartEdgeTest, GivesAReadableChart) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChartRenderingTest, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param)); });
-INSTANTIATE_TEST_SUITE_P(Edges, ChartEdgeTest, ::testing::Combine(::testing::ValuesIn(edgeCases), ::testing::Values(1.0, 2.0)),
+INSTANTIATE_TEST_SUITE_P(Edges, ChartEdgeTest,
+                         ::testing::Combine(::testing::ValuesIn(edgeCases), ::testing::Values(1.0, 2.0)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_x" +
                                     std::to_string(static_cast<int>(std::get<1>(info.param)));
@@ -339,7 +353,8 @@ TEST(ChartBarEdges, HundredBarsAndExtremesDrawEveryBar) {
     for (const qreal scale : {1.0, 2.0}) {
         const Rendered r = render(ArrayChart(elements), scale, {640, 360});
         for (int i = 0; i < 100; ++i) {
-            const double zero = expectedAt(r.layout, 0, 0).y(), top = expectedAt(r.layout, 0, elements[i]).y();
+            const double zero = expectedAt(r.layout, 0, 0).y(),
+                         top = expectedAt(r.layout, 0, elements[i]).y();
             EXPECT_EQ(r.at(QPointF(r.layout.barCentre(i), (zero + top) / 2)), r.colours.marks) << i;
         }
         EXPECT_GT(r.count(r.colours.ink), 100);

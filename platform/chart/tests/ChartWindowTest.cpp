@@ -110,7 +110,8 @@ TEST_F(ChartWindowTest, ClosesWithItsOwner) {
 TEST_F(ChartWindowTest, CopiarImagenPutsTheChartOnTheClipboard) {
     ChartWindow* chart = open();
     QApplication::clipboard()->clear();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50), chart->view()->mapToGlobal(QPoint(50, 50)));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
+                            chart->view()->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(chart->view(), &click);
     QAction* copy = copyAction();
     ASSERT_NE(copy, nullptr);
@@ -134,7 +135,8 @@ TEST_F(ChartWindowTest, ContextMenuOpensFromTheKeyboard) {
     ChartWindow* chart = open();
     chart->activateWindow();
     chart->view()->setFocus();
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QTest::keyClick(chart->view(), key, modifiers);
         EXPECT_NE(copyAction(), nullptr) << key;
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
