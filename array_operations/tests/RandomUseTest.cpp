@@ -39,7 +39,12 @@ TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
 
 // Outside the normal run (scripts/soak).
 TEST_F(ArregloRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak(Form1, edits(), buttons(), checkCountAndList);
+    user.Soak({[this] {
+                   ReopenWindow();
+                   return Form1;
+               },
+               [this] { return edits(); }, [this] { return buttons(); }},
+              checkCountAndList);
 }
 
 }  // namespace

@@ -73,7 +73,12 @@ TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers
 
 // Outside the normal run (scripts/soak).
 TEST_F(ComplejosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak(Form1, edits(), buttons(), checkResults);
+    user.Soak({[this] {
+                   ReopenWindow();
+                   return Form1;
+               },
+               [this] { return edits(); }, [this] { return buttons(); }},
+              checkResults);
 }
 
 }  // namespace

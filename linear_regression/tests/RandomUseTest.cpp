@@ -57,7 +57,12 @@ TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationIn
 
 // Outside the normal run (scripts/soak).
 TEST_F(RegresionRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak(Form1, edits(), buttons(), checkTableGridAndEquation);
+    user.Soak({[this] {
+                   ReopenWindow();
+                   return Form1;
+               },
+               [this] { return edits(); }, [this] { return buttons(); }},
+              checkTableGridAndEquation);
 }
 
 }  // namespace

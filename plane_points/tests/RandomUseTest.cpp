@@ -74,7 +74,12 @@ TEST_F(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPo
 
 // Outside the normal run (scripts/soak).
 TEST_F(PuntosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak(Form1, edits(), buttons(), checkLabels);
+    user.Soak({[this] {
+                   ReopenWindow();
+                   return Form1;
+               },
+               [this] { return edits(); }, [this] { return buttons(); }},
+              checkLabels);
 }
 
 }  // namespace

@@ -110,31 +110,34 @@ void RandomUser::Run(TForm* form, const std::vector<TEdit*>& edits, const std::v
     }
 }
 
-void RandomUser::Soak(TForm* form, const std::vector<TEdit*>& edits, const std::vector<TButton*>& buttons,
-                      const std::function<void(const RandomAction&)>& check) {
+void RandomUser::Soak(const SoakedWindow& window, const std::function<void(const RandomAction&)>& check) {
     constexpr int total = 100000, span = 1000;
     struct Span {
         double processor, wall;
     };
-    auto timed = [&](int actions) {
+    auto timed = [&](TForm* form) {
         const double processor = processorSeconds(), wall = wallSeconds();
-        Run(form, edits, buttons, actions, check);
+        Run(form, window.edits(), window.buttons(), span, check);
         return Span{processorSeconds() - processor, wallSeconds() - wall};
     };
-    const Span first = timed(span);
+    engine_.seed(seed_);
+    TForm* form = window.open();
+    const AnsiString caption = form->Caption();  // the form itself is gone by the end
+    const Span first = timed(form);
     const double residentFirst = residentMiB();
     if (::testing::Test::HasFailure()) return;
-    Run(form, edits, buttons, total - 2 * span, check);
+    Run(form, window.edits(), window.buttons(), total - 2 * span, check);
     if (::testing::Test::HasFailure()) return;
-    const Span last = timed(span);
+    engine_.seed(seed_);
+    const Span last = timed(window.open());
     const double residentAll = residentMiB();
     if (::testing::Test::HasFailure()) return;
 
     std::printf(
         "soak: %s: resident %.2f MiB after %d actions, %.2f MiB after %d; first %d %.3f s "
         "(wall %.3f s), last %d %.3f s (wall %.3f s)\n",
-        form->Caption().c_str(), residentFirst, span, residentAll, total, span, first.processor, first.wall,
-        span, last.processor, last.wall);
+        caption.c_str(), residentFirst, span, residentAll, total, span, first.processor, first.wall, span,
+        last.processor, last.wall);
     std::fflush(stdout);
     EXPECT_LE(residentAll - residentFirst, 2.0) << "resident memory grew by more than 2 MiB";
     EXPECT_LE(last.processor, 1.2 * first.processor)

@@ -39,7 +39,12 @@ TEST_F(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
 
 // Outside the normal run (scripts/soak).
 TEST_F(AlumnosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak(Form1, edits(), buttons(), checkTableAndGrid);
+    user.Soak({[this] {
+                   ReopenWindow();
+                   return Form1;
+               },
+               [this] { return edits(); }, [this] { return buttons(); }},
+              checkTableAndGrid);
 }
 
 }  // namespace
