@@ -57,9 +57,15 @@ std::string RandomUser::RandomText() {
         case 0: return fixedTexts[below(std::size(fixedTexts))];
         case 1: return std::to_string(below(201) - 100);
         case 2: {  // a decimal in either separator, maybe with an exponent
-            std::string text = (below(4) == 0 ? "-" : "") + std::to_string(below(1000)) +
-                               (below(2) ? "." : ",") + std::to_string(below(1000));
-            if (below(3) == 0) text += "e" + std::to_string(below(90) - 45);
+            // Appended in turn: the draws in a fixed order, and no g++ 12 -Wrestrict false alarm.
+            std::string text = below(4) == 0 ? "-" : "";
+            text += std::to_string(below(1000));
+            text += below(2) ? "." : ",";
+            text += std::to_string(below(1000));
+            if (below(3) == 0) {
+                text += 'e';
+                text += std::to_string(below(90) - 45);
+            }
             return text;
         }
         case 3: {  // a short word, names included

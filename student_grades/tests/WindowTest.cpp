@@ -155,7 +155,7 @@ TEST_F(AlumnosWindow, OrderingsWithNoStudentsChangeNothingAndLeaveTheFields) {
 }
 
 TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
-    for (int i = 1; i <= 100; ++i) add("A" + std::to_string(i), std::to_string(i));
+    for (int i = 1; i <= 100; ++i) add(std::string("A").append(std::to_string(i)), std::to_string(i));
     ASSERT_EQ(n, 100);
     ASSERT_EQ(Form1->GrdAlumnos->RowCount(), 102);
 
@@ -218,7 +218,7 @@ TEST_F(AlumnosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
 TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
     QTableWidget* table = Form1->GrdAlumnos->Table();
     for (int i = 1; i <= 100; ++i) {
-        add("A" + std::to_string(i), "7.1");
+        add(std::string("A").append(std::to_string(i)), "7.1");
         if (i != 10 && i != 100) continue;
         SCOPED_TRACE(i);
         // Once the events of the add are handled, as the user sees it.

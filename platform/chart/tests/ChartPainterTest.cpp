@@ -338,8 +338,9 @@ TEST_P(ChartEdgeTest, GivesAReadableChart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ChartRenderingTest, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Scales, ChartRenderingTest, ::testing::Values(1.0, 2.0), [](const auto& info) {
+    return std::string("x").append(std::to_string(static_cast<int>(info.param)));
+});
 INSTANTIATE_TEST_SUITE_P(Edges, ChartEdgeTest,
                          ::testing::Combine(::testing::ValuesIn(edgeCases), ::testing::Values(1.0, 2.0)),
                          [](const auto& info) {
