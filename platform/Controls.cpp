@@ -436,7 +436,17 @@ void TStrings::Clear() { list_->clear(); }
 // The line just added is in view.
 void TStrings::Add(const AnsiString& text) {
     list_->addItem(ToQString(text));
-    list_->scrollToItem(list_->item(list_->count() - 1));
+    // Once the handler is done, as the grid does: scrolling lays the list out,
+    // and a listing of 100 lines would do it 100 times.
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        list_,
+        [this] {
+            scrollPending_ = false;
+            if (list_->count() > 0) list_->scrollToItem(list_->item(list_->count() - 1));
+        },
+        Qt::QueuedConnection);
 }
 int TStrings::Count() const { return list_->count(); }
 AnsiString TStrings::Strings(int index) const {

@@ -163,6 +163,7 @@ public:
 
 private:
     QListWidget* list_;
+    bool scrollPending_ = false;
 };
 
 // Ctrl+C copies the selected lines.

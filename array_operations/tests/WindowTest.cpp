@@ -420,9 +420,11 @@ TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView
     answers[99] = "-1.17549435E-38";
     fillWith(answers);
     QListWidget* list = Form1->LstNum->List();
-    QCoreApplication::processEvents();
+    // Once the events of the fill are handled, as the user sees it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(99))); }, 2000))
+        << "the line just added is out of view";
     const QRect last = list->visualItemRect(list->item(99));
-    EXPECT_TRUE(list->viewport()->rect().contains(last)) << "the line just added is out of view";
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
     EXPECT_TRUE(TextEndsClearOfRightEdge(list->viewport(), last)) << "cut at the edge, no ellipsis";
     EXPECT_EQ(ToolTipAt(list->viewport(), last.center()), "-1.17549435082229E-38");
