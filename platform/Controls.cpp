@@ -145,10 +145,12 @@ std::vector<int> selectedRowNumbers(const QAbstractItemView* view) {
 
 }  // namespace
 
-TControl::TControl(QWidget* widget, const ControlSpec& spec) : widget_(widget) {
-    widget->setObjectName(spec.name);
-    widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
-    if (spec.style.accessibleName) widget->setAccessibleName(QString::fromUtf8(spec.style.accessibleName));
+TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(widget) {
+    widget->setObjectName(settings.name);
+    widget->setGeometry(settings.bounds.left, settings.bounds.top, settings.bounds.width,
+                        settings.bounds.height);
+    if (settings.style.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(settings.style.accessibleName));
 }
 
 void KeepOnOneLine(QLineEdit* edit) {
@@ -162,12 +164,12 @@ bool TControl::Focused() const { return widget_->hasFocus(); }
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette
 // so that it stands out from the window's face.
-TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
-    : TControl(spec.style.autoSize ? new QLabel(parent) : NewElidingLabel(parent), spec) {
+TLabel::TLabel(QWidget* parent, const ControlSettings& settings)
+    : TControl(settings.style.autoSize ? new QLabel(parent) : NewElidingLabel(parent), settings) {
     QLabel* label = Label();
     // A label of fixed size shows a value (a result), not a caption: it is read
     // as that value, and a value too long for it is cut with an ellipsis.
-    if (!spec.style.autoSize) {
+    if (!settings.style.autoSize) {
         MarkAsValue(label);
         ShowWholeTextOnHover(label);
         InstallContextMenu(
@@ -175,10 +177,10 @@ TLabel::TLabel(QWidget* parent, const ControlSpec& spec)
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetAutoSize(spec.style.autoSize);
-    SetCaption(spec.caption);
-    if (spec.style.color == TColor::clHighlightText) ShowAsResult(label);
-    if (spec.style.selectable)
+    SetAutoSize(settings.style.autoSize);
+    SetCaption(settings.caption);
+    if (settings.style.color == TColor::clHighlightText) ShowAsResult(label);
+    if (settings.style.selectable)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
@@ -193,13 +195,13 @@ void TLabel::SetAutoSize(bool autoSize) {
     if (autoSize_) Label()->resize(Label()->sizeHint());
 }
 
-TEdit::TEdit(QWidget* parent, const ControlSpec& spec) : TControl(new QLineEdit(parent), spec) {
+TEdit::TEdit(QWidget* parent, const ControlSettings& settings) : TControl(new QLineEdit(parent), settings) {
     KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());
-    SetText(spec.caption);
+    SetText(settings.caption);
     // A result is there to be read and copied: its menu is the window's, not
     // the editor's; the fields the user types into keep the editor's own.
-    if (spec.style.result) {
+    if (settings.style.result) {
         QLineEdit* edit = LineEdit();
         InstallContextMenu(
             edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
@@ -217,30 +219,32 @@ void TEdit::Clear() { LineEdit()->clear(); }
 
 // No button is a default button: Enter in a field clicks nothing. A click runs
 // the handler inside the guard, so what escapes it is shown, never thrown into Qt.
-TButton::TButton(QWidget* parent, const ControlSpec& spec) : TControl(new QPushButton(parent), spec) {
+TButton::TButton(QWidget* parent, const ControlSettings& settings)
+    : TControl(new QPushButton(parent), settings) {
     QPushButton* button = PushButton();
     button->setAutoDefault(false);
     button->setDefault(false);
-    SetCaption(spec.caption);
-    if (spec.onClick) {
+    SetCaption(settings.caption);
+    if (settings.onClick) {
         QObject::connect(button, &QPushButton::clicked, button,
-                         [this, handler = spec.onClick] { RunGuarded([&] { handler(this); }); });
+                         [this, handler = settings.onClick] { RunGuarded([&] { handler(this); }); });
     }
 }
 QPushButton* TButton::PushButton() const { return static_cast<QPushButton*>(Widget()); }
 AnsiString TButton::Caption() const { return FromQString(PushButton()->text()); }
 void TButton::SetCaption(const AnsiString& caption) { PushButton()->setText(ToQString(caption)); }
 
-TGroupBox::TGroupBox(QWidget* parent, const ControlSpec& spec) : TControl(new QGroupBox(parent), spec) {
-    SetCaption(spec.caption);
+TGroupBox::TGroupBox(QWidget* parent, const ControlSettings& settings)
+    : TControl(new QGroupBox(parent), settings) {
+    SetCaption(settings.caption);
 }
 AnsiString TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
 void TGroupBox::SetCaption(const AnsiString& caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(ToQString(caption));
 }
 
-TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec)
-    : TControl(new QTableWidget(parent), spec) {
+TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
+    : TControl(new QTableWidget(parent), settings) {
     QTableWidget* table = Table();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -265,7 +269,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSpec& spec)
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
                      [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.
-    colWidths_ = spec.style.colWidths;
+    colWidths_ = settings.style.colWidths;
     SetColCount(5);
     SetRowCount(5);
     table->installEventFilter(new CopyRowsFilter(
@@ -454,8 +458,8 @@ AnsiString TStrings::Strings(int index) const {
     return item ? FromQString(item->text()) : AnsiString();
 }
 
-TListBox::TListBox(QWidget* parent, const ControlSpec& spec)
-    : TControl(new QListWidget(parent), spec), items_(List()) {
+TListBox::TListBox(QWidget* parent, const ControlSettings& settings)
+    : TControl(new QListWidget(parent), settings), items_(List()) {
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List()->setPalette(WithReadableSelection(List()->palette()));  // as the grid's
     FitItemsToWidth(List());

@@ -48,7 +48,7 @@ struct ControlStyle {
 enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };
 
 // What one layout row says of its control once the row is bound to its form.
-struct ControlSpec {
+struct ControlSettings {
     const char* name = "";
     const char* caption = "";
     Bounds bounds = {};
@@ -66,7 +66,7 @@ public:
 
 protected:
     // Names and places the widget, as every kind of control is.
-    TControl(QWidget* widget, const ControlSpec& spec);
+    TControl(QWidget* widget, const ControlSettings& settings);
 
 private:
     QWidget* widget_;
@@ -75,7 +75,7 @@ private:
 class TLabel : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::Label;
-    TLabel(QWidget* parent, const ControlSpec& spec);
+    TLabel(QWidget* parent, const ControlSettings& settings);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
     void SetAutoSize(bool autoSize);
@@ -93,7 +93,7 @@ void KeepOnOneLine(QLineEdit* edit);
 class TEdit : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::Edit;
-    TEdit(QWidget* parent, const ControlSpec& spec);
+    TEdit(QWidget* parent, const ControlSettings& settings);
     AnsiString Text() const;
     void SetText(const AnsiString& text);
     void Clear();
@@ -103,7 +103,7 @@ public:
 class TButton : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::Button;
-    TButton(QWidget* parent, const ControlSpec& spec);
+    TButton(QWidget* parent, const ControlSettings& settings);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
     QPushButton* PushButton() const;
@@ -112,7 +112,7 @@ public:
 class TGroupBox : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::GroupBox;
-    TGroupBox(QWidget* parent, const ControlSpec& spec);
+    TGroupBox(QWidget* parent, const ControlSettings& settings);
     AnsiString Caption() const;
     void SetCaption(const AnsiString& caption);
 };
@@ -126,7 +126,7 @@ public:
 class TStringGrid : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::StringGrid;
-    TStringGrid(QWidget* parent, const ControlSpec& spec);
+    TStringGrid(QWidget* parent, const ControlSettings& settings);
     int ColCount() const;
     void SetColCount(int count);
     int RowCount() const;
@@ -170,7 +170,7 @@ private:
 class TListBox : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::ListBox;
-    TListBox(QWidget* parent, const ControlSpec& spec);
+    TListBox(QWidget* parent, const ControlSettings& settings);
     TStrings* Items() { return &items_; }
     QListWidget* List() const;
 

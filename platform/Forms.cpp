@@ -121,9 +121,10 @@ void TForm::PlaceWindow(const char* caption, Bounds bounds) {
 
 void TForm::CreateControl(const BoundControl& row) {
     if (row.parent && !*row.parent)
-        throw Exception(AnsiString("El control ") + row.spec.name + " precede a su contenedor en el diseño");
+        throw Exception(AnsiString("El control ") + row.settings.name +
+                        " precede a su contenedor en el diseño");
     QWidget* parent = row.parent ? (*row.parent)->Widget() : window_.get();
-    controls_.push_back(row.create(parent, row.spec));
+    controls_.push_back(row.create(parent, row.settings));
     row.bind(controls_.back().get());
     tabStops_.push_back({parent, row.tabOrder, controls_.back()->Widget()});
 }

@@ -49,8 +49,8 @@ struct ControlLayout {
           name(name),
           bounds(bounds),
           options(options),
-          create([](QWidget* parent, const ControlSpec& spec) -> std::unique_ptr<TControl> {
-              return std::make_unique<T>(parent, spec);
+          create([](QWidget* parent, const ControlSettings& settings) -> std::unique_ptr<TControl> {
+              return std::make_unique<T>(parent, settings);
           }),
           bind([member](F& form, TControl* created) { form.*member = static_cast<T*>(created); }) {
         if constexpr (std::is_same_v<T, TGroupBox>) box = member;
@@ -61,7 +61,7 @@ struct ControlLayout {
     Bounds bounds;
     ControlOptions<F> options;
     TGroupBox* F::*box = nullptr;  // a group box's own member, which its children name as parent
-    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSpec& spec);
+    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSettings& settings);
     std::function<void(F&, TControl*)> bind;
 };
 
@@ -92,8 +92,8 @@ struct FormLayout {
 struct BoundControl {
     TGroupBox* const* parent;  // nullptr: the window itself
     int tabOrder;
-    ControlSpec spec;
-    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSpec& spec);
+    ControlSettings settings;
+    std::unique_ptr<TControl> (*create)(QWidget* parent, const ControlSettings& settings);
     std::function<void(TControl*)> bind;
 };
 
@@ -183,7 +183,7 @@ void TApplication::CreateForm(F** reference) {
                              row.create,
                              [form, bind = row.bind](TControl* created) { bind(*form, created); }};
         if (options.onClick) {
-            control.spec.onClick = [form, handler = options.onClick](TObject* sender) {
+            control.settings.onClick = [form, handler = options.onClick](TObject* sender) {
                 (form->*handler)(sender);
             };
         }
