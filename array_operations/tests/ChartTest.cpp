@@ -23,10 +23,6 @@ protected:
         n = 0;
         FormTest::SetUp();
     }
-    void TearDown() override {
-        CloseMenus();
-        FormTest::TearDown();
-    }
 
     static std::vector<double> chartBars() {
         std::vector<double> heights;

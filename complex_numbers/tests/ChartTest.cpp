@@ -21,10 +21,6 @@ protected:
         ultimoCalculo.reset();  // the window has no creation handler
         FormTest::SetUp();
     }
-    void TearDown() override {
-        CloseMenus();
-        FormTest::TearDown();
-    }
 
     static std::vector<ModalBox> calcular(const char* a, const char* b, const char* c, const char* d) {
         TypeInto(Form1->EdReal1, a);

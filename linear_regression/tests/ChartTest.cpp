@@ -31,10 +31,6 @@ protected:
         rectaVigente = true;  // FormCreate starts without a line
         FormTest::SetUp();
     }
-    void TearDown() override {
-        CloseMenus();
-        FormTest::TearDown();
-    }
 
     static std::vector<ModalBox> add(const std::string& x, const std::string& y) {
         TypeInto(Form1->Edx, x);

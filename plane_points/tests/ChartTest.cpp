@@ -23,10 +23,6 @@ protected:
         ultimoCalculo.reset();  // the window has no creation handler
         FormTest::SetUp();
     }
-    void TearDown() override {
-        CloseMenus();
-        FormTest::TearDown();
-    }
 
     static std::vector<ModalBox> calcular(const char* x1, const char* y1, const char* x2, const char* y2) {
         TypeInto(Form1->Edx1, x1);

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include "FormTesting.h"
+
 const std::vector<MenuWay>& EveryMenuWay() {
     static const std::vector<MenuWay> ways = {MenuWay::RightClick, MenuWay::MenuKey, MenuWay::ShiftF10};
     return ways;
@@ -84,10 +86,6 @@ std::string CopyFromMenu(QWidget* control, const std::string& entry, MenuWay way
     QApplication::clipboard()->clear();
     ChooseEntry(OpenMenu(control, way), entry);
     return QApplication::clipboard()->text().toStdString();
-}
-
-void CloseMenus() {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 void ExpectMenuByEveryWay(QWidget* control, const std::vector<std::string>& entries) {

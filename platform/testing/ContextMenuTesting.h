@@ -29,6 +29,3 @@ std::string CopyFromMenu(QWidget* control, const std::string& entry, MenuWay way
 
 // The menu opens by every way with these entries, and Escape closes it.
 void ExpectMenuByEveryWay(QWidget* control, const std::vector<std::string>& entries);
-
-// Closes whatever popup menu is open.
-void CloseMenus();

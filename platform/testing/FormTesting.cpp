@@ -303,6 +303,10 @@ bool TextEndsClearOfRightEdge(QWidget* widget, QRect area) {
     return true;
 }
 
+void CloseMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {
     std::vector<std::vector<std::string>> rows;
     for (int r = 1; r < grid->RowCount(); ++r) {

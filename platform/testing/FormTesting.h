@@ -52,9 +52,12 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
 // Shows the form's window and waits until it is active, so focus is real.
 void ShowAndActivate(TForm* form);
 
+// Closes every open context menu, as Escape would.
+void CloseMenus();
+
 // The fixture of every window test: the program's real window, created through
 // CreateForm into its global (Form1), shown and active for each test, and
-// destroyed after it, also when an assertion failed.
+// destroyed after it (its menus closed first), also when an assertion failed.
 template <class F, F** Global>
 class FormTest : public ::testing::Test {
 protected:
@@ -62,7 +65,10 @@ protected:
         Application->CreateForm(Global);
         ShowAndActivate(*Global);
     }
-    void TearDown() override { Application->DestroyForms(); }
+    void TearDown() override {
+        CloseMenus();
+        Application->DestroyForms();
+    }
 
     // The window destroyed and opened afresh, as for a new test.
     void ReopenWindow() {

@@ -24,10 +24,6 @@ protected:
         n = 7;  // FormCreate starts the table afresh
         FormTest::SetUp();
     }
-    void TearDown() override {
-        CloseMenus();
-        FormTest::TearDown();
-    }
 
     static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota) {
         TypeInto(Form1->EdNombre, nombre);
