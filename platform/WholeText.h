@@ -7,6 +7,7 @@ class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QString;
 class QWidget;
 
 // A label that draws a text wider than itself cut with an ellipsis.
@@ -22,4 +23,4 @@ void ShowWholeTextOnHover(QAbstractItemView* view);
 void FitItemsToWidth(QListWidget* list);
 
 // Whether the text is cut in the width given, in the widget's font.
-bool IsCut(const QWidget* widget, const class QString& text, int width);
+bool IsCut(const QWidget* widget, const QString& text, int width);

@@ -17,20 +17,19 @@ void checkCountAndList(const RandomAction&) {
 }
 
 // The window, shown over an empty array; its edit and its buttons.
-class ArregloRandomUse : public FormTest<TForm1, &Form1> {
+class ArregloRandomUse : public RandomUseTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
         std::fill(std::begin(datos), std::end(datos), 0.0f);
         n = 0;
-        FormTest::SetUp();
+        RandomUseTest::SetUp();
     }
 
-    std::vector<TEdit*> edits() const { return {Form1->edN}; }
-    std::vector<TButton*> buttons() const {
+    std::vector<TEdit*> edits() const override { return {Form1->edN}; }
+    std::vector<TButton*> buttons() const override {
         return {Form1->btnIngresar,  Form1->btnBuscar, Form1->brnOrdenar, Form1->btnEliminar,
                 Form1->btnModificar, Form1->Button3,   Form1->btnLimpiar};
     }
-    RandomUser user;
 };
 
 TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
@@ -39,12 +38,7 @@ TEST_F(ArregloRandomUse, TenThousandActionsKeepTheCountAndTheListInStep) {
 
 // Outside the normal run (scripts/soak).
 TEST_F(ArregloRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak({[this] {
-                   ReopenWindow();
-                   return Form1;
-               },
-               [this] { return edits(); }, [this] { return buttons(); }},
-              checkCountAndList);
+    user.Soak(Soaked(), checkCountAndList);
 }
 
 }  // namespace

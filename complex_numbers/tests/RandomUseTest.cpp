@@ -51,20 +51,19 @@ void checkResults(const RandomAction& action) {
 }
 
 // The window, shown; its edits, and its buttons with Calcular twice as likely.
-class ComplejosRandomUse : public FormTest<TForm1, &Form1> {
+class ComplejosRandomUse : public RandomUseTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RandomUseTest::SetUp();
         before = shownResults();
     }
 
-    std::vector<TEdit*> edits() const {
+    std::vector<TEdit*> edits() const override {
         return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
     }
-    std::vector<TButton*> buttons() const {
+    std::vector<TButton*> buttons() const override {
         return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnNuevo};
     }
-    RandomUser user;
 };
 
 TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers) {
@@ -73,12 +72,7 @@ TEST_F(ComplejosRandomUse, TenThousandActionsShowOnlyTheResultsOfTheTypedNumbers
 
 // Outside the normal run (scripts/soak).
 TEST_F(ComplejosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak({[this] {
-                   ReopenWindow();
-                   return Form1;
-               },
-               [this] { return edits(); }, [this] { return buttons(); }},
-              checkResults);
+    user.Soak(Soaked(), checkResults);
 }
 
 }  // namespace

@@ -36,19 +36,18 @@ void checkTableGridAndEquation(const RandomAction& action) {
 }
 
 // The window, shown; its edits, and its buttons with Agregar three times as likely.
-class RegresionRandomUse : public FormTest<TForm1, &Form1> {
+class RegresionRandomUse : public RandomUseTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RandomUseTest::SetUp();
         equationBefore = Form1->EdEcuacion->Text();
     }
 
-    std::vector<TEdit*> edits() const { return {Form1->Edx, Form1->Edy}; }
-    std::vector<TButton*> buttons() const {
+    std::vector<TEdit*> edits() const override { return {Form1->Edx, Form1->Edy}; }
+    std::vector<TButton*> buttons() const override {
         return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnAgregar, Form1->btnCalcular,
                 Form1->btnLimpiar};
     }
-    RandomUser user;
 };
 
 TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationInStep) {
@@ -57,12 +56,7 @@ TEST_F(RegresionRandomUse, TenThousandActionsKeepTheTableTheGridAndTheEquationIn
 
 // Outside the normal run (scripts/soak).
 TEST_F(RegresionRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak({[this] {
-                   ReopenWindow();
-                   return Form1;
-               },
-               [this] { return edits(); }, [this] { return buttons(); }},
-              checkTableGridAndEquation);
+    user.Soak(Soaked(), checkTableGridAndEquation);
 }
 
 }  // namespace

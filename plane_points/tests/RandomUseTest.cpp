@@ -54,18 +54,19 @@ void checkLabels(const RandomAction& action) {
 }
 
 // The window, shown; its edits, and its buttons with Calcular twice as likely.
-class PuntosRandomUse : public FormTest<TForm1, &Form1> {
+class PuntosRandomUse : public RandomUseTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        RandomUseTest::SetUp();
         before = shown();
     }
 
-    std::vector<TEdit*> edits() const { return {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2}; }
-    std::vector<TButton*> buttons() const {
+    std::vector<TEdit*> edits() const override {
+        return {Form1->Edx1, Form1->Edy1, Form1->Edx2, Form1->Edy2};
+    }
+    std::vector<TButton*> buttons() const override {
         return {Form1->btnCalcular, Form1->btnCalcular, Form1->btnLimpiar};
     }
-    RandomUser user;
 };
 
 TEST_F(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPoints) {
@@ -74,12 +75,7 @@ TEST_F(PuntosRandomUse, TenThousandActionsShowOnlyTheDistanceAndLineOfTheTypedPo
 
 // Outside the normal run (scripts/soak).
 TEST_F(PuntosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak({[this] {
-                   ReopenWindow();
-                   return Form1;
-               },
-               [this] { return edits(); }, [this] { return buttons(); }},
-              checkLabels);
+    user.Soak(Soaked(), checkLabels);
 }
 
 }  // namespace

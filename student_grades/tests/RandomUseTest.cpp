@@ -23,13 +23,12 @@ void checkTableAndGrid(const RandomAction&) {
 }
 
 // The window, shown; its edits, and its buttons with Agregar twice as likely.
-class AlumnosRandomUse : public FormTest<TForm1, &Form1> {
+class AlumnosRandomUse : public RandomUseTest<TForm1, &Form1> {
 protected:
-    std::vector<TEdit*> edits() const { return {Form1->EdNombre, Form1->EdNota}; }
-    std::vector<TButton*> buttons() const {
+    std::vector<TEdit*> edits() const override { return {Form1->EdNombre, Form1->EdNota}; }
+    std::vector<TButton*> buttons() const override {
         return {Form1->btnAgregar, Form1->btnAgregar, Form1->btnOrdenAlfabetico, Form1->btnOrdenDeMerito};
     }
-    RandomUser user;
 };
 
 TEST_F(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
@@ -39,12 +38,7 @@ TEST_F(AlumnosRandomUse, TenThousandActionsKeepTheTableAndTheGridInStep) {
 
 // Outside the normal run (scripts/soak).
 TEST_F(AlumnosRandomUse, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    user.Soak({[this] {
-                   ReopenWindow();
-                   return Form1;
-               },
-               [this] { return edits(); }, [this] { return buttons(); }},
-              checkTableAndGrid);
+    user.Soak(Soaked(), checkTableAndGrid);
 }
 
 }  // namespace
