@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
-#include "ChartModels.h"
-#include "Conversions.h"
-#include "Dialogs.h"
+#include "chart/ChartModels.h"
+#include "forms/Dialogs.h"
+#include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];

@@ -2,8 +2,8 @@
 // The "Operaciones Basicas en un Arreglo" window: numbers typed in through
 // prompts, listed in a list box, searched, removed, changed, inserted, sorted.
 
-#include "Forms.h"
 #include "Unit2.h"
+#include "forms/Forms.h"
 
 class TForm1 : public TForm {
 public:

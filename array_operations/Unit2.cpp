@@ -1,7 +1,7 @@
 #include "Unit2.h"
 
-#include "Conversions.h"
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
+#include "text/Conversions.h"
 
 void ingresar(float* datos, int n, TListBox* lista) {
     lista->Items()->Clear();

@@ -8,7 +8,7 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 inline int RunHandlerBenchmarks(int argc, char** argv, const std::function<void()>& openForm) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));

@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "Controls.h"
-#include "Look.h"
+#include "forms/Controls.h"
+#include "forms/Look.h"
 
 struct BareWindow {
     const char* caption;

@@ -11,8 +11,8 @@
 #include <QPalette>
 #include <QtGlobal>
 
-#include "ChartModels.h"
-#include "ChartPainter.h"
+#include "chart/ChartModels.h"
+#include "chart/ChartPainter.h"
 
 namespace {
 

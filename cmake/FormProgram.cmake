@@ -48,9 +48,13 @@ endfunction()
 # which only Debian's own interpreter imports.
 find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
-# add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>] SOURCES <tests...>)
+# add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>]
+#                [LOGIC_SOURCES <tests...>] SOURCES <tests...>)
 #
-# One GoogleTest executable per program, run by CTest (in Qt's offscreen platform
+# The logic units' tests (LOGIC_SOURCES) are a program of their own on
+# gtest_main that links only the logic library and the text layer, so they
+# build and run without Qt. The window tests (SOURCES) are one GoogleTest
+# executable per program, run by CTest (in Qt's offscreen platform
 # unless QT_QPA_PLATFORM asks for another),
 # and the smoke test: the real executable on a virtual screen, closed by its
 # close box and by each further way given (keys:alt+s, or a sequence such as
@@ -61,7 +65,12 @@ find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 # used and read through that bus as a screen reader does, then closed with
 # exit code 0.
 function(add_form_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;LOGIC_SOURCES;SOURCES")
+  if(arg_LOGIC_SOURCES)
+    add_executable(${name}_logic_tests ${arg_LOGIC_SOURCES})
+    target_link_libraries(${name}_logic_tests PRIVATE ${name}_logic GTest::gtest_main)
+    gtest_discover_tests(${name}_logic_tests)
+  endif()
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
   # The soak tests (*.Soak*) are left to scripts/soak.

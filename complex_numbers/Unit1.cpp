@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "Conversions.h"
+#include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 std::optional<ComplexResults> ultimoCalculo;

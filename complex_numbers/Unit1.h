@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "ChartModels.h"
-#include "Forms.h"
 #include "Unitcomplejo.h"
+#include "chart/ChartModels.h"
+#include "forms/Forms.h"
 
 class TForm1 : public TForm {
 public:

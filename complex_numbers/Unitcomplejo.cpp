@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Conversions.h"
-#include "FloatMath.h"
+#include "text/Conversions.h"
+#include "text/FloatMath.h"
 
 // Both parts are rounded before either is stored, so a part that fails leaves
 // resultado as it was.

@@ -2,7 +2,7 @@
 // Complex numbers with single-precision parts, their four arithmetic operations
 // and the text in which the window shows them.
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 struct Complejo {
     float real;

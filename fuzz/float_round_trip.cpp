@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Conversions.h"
-#include "FloatMath.h"
+#include "text/Conversions.h"
+#include "text/FloatMath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;

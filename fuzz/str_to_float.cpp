@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Conversions.h"
-#include "Exceptions.h"
+#include "text/Conversions.h"
+#include "text/Exceptions.h"
 
 namespace {
 enum class Outcome { Value, NotANumber, TooBig };

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Conversions.h"
-#include "Exceptions.h"
+#include "text/Conversions.h"
+#include "text/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const AnsiString text(std::string(reinterpret_cast<const char*>(data), size));

@@ -2,8 +2,8 @@
 // The "Regresion Lineal" window: points typed in one by one, listed in a grid,
 // and the equation of the least-squares line through them.
 
-#include "Forms.h"
 #include "Unitpunto.h"
+#include "forms/Forms.h"
 
 class TForm1 : public TForm {
 public:

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Exceptions.h"
-#include "FloatMath.h"
+#include "text/Exceptions.h"
+#include "text/FloatMath.h"
 
 namespace {
 

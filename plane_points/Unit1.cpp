@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "ChartModels.h"
-#include "Conversions.h"
+#include "chart/ChartModels.h"
+#include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 std::optional<Calculo> ultimoCalculo;

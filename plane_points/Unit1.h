@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "Forms.h"
 #include "Unitpunto.h"
+#include "forms/Forms.h"
 
 class TForm1 : public TForm {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FloatMath.h"
+#include "text/FloatMath.h"
 
 double distancia(Punto p1, Punto p2) {
     const double dx = static_cast<double>(p1.x) - p2.x;

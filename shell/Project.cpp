@@ -1,8 +1,8 @@
 // The entry point every program shares; only TForm1 differs between them.
 
-#include "EntryPoint.h"
-#include "Forms.h"
 #include "Unit1.h"
+#include "forms/EntryPoint.h"
+#include "forms/Forms.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {

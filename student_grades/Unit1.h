@@ -2,8 +2,8 @@
 // The "Alumnos" window: students typed in one by one, listed in a grid, put in
 // alphabetical order or in order of merit.
 
-#include "Forms.h"
 #include "Unitvectoralumnos.h"
+#include "forms/Forms.h"
 
 class TForm1 : public TForm {
 public:

@@ -3,7 +3,7 @@
 
 #include <compare>
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 struct Alumno {
     AnsiString nombre;

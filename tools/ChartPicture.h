@@ -22,8 +22,8 @@
 #include <functional>
 #include <string>
 
-#include "ChartWindow.h"
-#include "Forms.h"
+#include "chart/ChartWindow.h"
+#include "forms/Forms.h"
 
 // Answers each prompt a handler opens with the next text.
 inline void AnswerPrompts(std::deque<std::string> answers, const std::function<void()>& action) {

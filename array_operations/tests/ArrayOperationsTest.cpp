@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Conversions.h"
-#include "FormTesting.h"
 #include "Unit2.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

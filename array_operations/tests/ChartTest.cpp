@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartWindow.h"
-#include "ContextMenuTesting.h"
-#include "Conversions.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "chart/ChartWindow.h"
+#include "testing/ContextMenuTesting.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

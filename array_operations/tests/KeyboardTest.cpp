@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Conversions.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

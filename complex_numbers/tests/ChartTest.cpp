@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartWindow.h"
-#include "ContextMenuTesting.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "chart/ChartWindow.h"
+#include "testing/ContextMenuTesting.h"
+#include "testing/FormTesting.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "Conversions.h"
-#include "DecimalSeparatorScope.h"
-#include "Exceptions.h"
 #include "Unitcomplejo.h"
+#include "text/Conversions.h"
+#include "text/DecimalSeparatorScope.h"
+#include "text/Exceptions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <array>
 
-#include "Conversions.h"
-#include "RandomUse.h"
 #include "Unit1.h"
 #include "Unitcomplejo.h"
+#include "testing/RandomUse.h"
+#include "text/Conversions.h"
 
 namespace {
 

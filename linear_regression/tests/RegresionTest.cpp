@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ExactLine.h"
-#include "Exceptions.h"
 #include "Unitpunto.h"
+#include "text/Exceptions.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Contrast.h"
-#include "Conversions.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "testing/Contrast.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "ChartWindow.h"
-#include "ContextMenuTesting.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "chart/ChartWindow.h"
+#include "testing/ContextMenuTesting.h"
+#include "testing/FormTesting.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Conversions.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "Conversions.h"
-#include "Exceptions.h"
 #include "Unitpunto.h"
+#include "text/Conversions.h"
+#include "text/Exceptions.h"
 
 namespace {
 

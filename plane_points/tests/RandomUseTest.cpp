@@ -1,9 +1,9 @@
 #include <QWidget>
 
-#include "Conversions.h"
-#include "RandomUse.h"
 #include "Unit1.h"
 #include "Unitpunto.h"
+#include "testing/RandomUse.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Contrast.h"
-#include "FormTesting.h"
 #include "Unit1.h"
+#include "testing/Contrast.h"
+#include "testing/FormTesting.h"
 
 namespace {
 

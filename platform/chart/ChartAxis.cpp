@@ -1,4 +1,4 @@
-#include "ChartAxis.h"
+#include "chart/ChartAxis.h"
 
 #include <cmath>
 #include <utility>

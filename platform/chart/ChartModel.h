@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 struct ChartPoint {
     double x = 0;

@@ -1,9 +1,9 @@
-#include "ChartModels.h"
+#include "chart/ChartModels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Conversions.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "AnsiString.h"
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
+#include "text/AnsiString.h"
 
 // (x, y) of a point, or (real, imaginary) of a complex number.
 using ChartXY = std::pair<float, float>;

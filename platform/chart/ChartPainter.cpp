@@ -1,4 +1,4 @@
-#include "ChartPainter.h"
+#include "chart/ChartPainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Conversions.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QString>
 #include <vector>
 
-#include "ChartAxis.h"
-#include "ChartModel.h"
-#include "Colours.h"
+#include "chart/ChartAxis.h"
+#include "chart/ChartModel.h"
+#include "forms/Colours.h"
 
 class QFont;
 class QPainter;

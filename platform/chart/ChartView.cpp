@@ -1,8 +1,8 @@
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 #include <QPainter>
 
-#include "ChartPainter.h"
+#include "chart/ChartPainter.h"
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     // Opaque: the painter fills every pixel with the palette's base colour.

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
 
 class ChartView : public QWidget {
 public:

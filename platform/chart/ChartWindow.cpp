@@ -1,4 +1,4 @@
-#include "ChartWindow.h"
+#include "chart/ChartWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {

@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "AnsiString.h"
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
+#include "text/AnsiString.h"
 
 class ChartView;
 class QMenu;

@@ -1,7 +1,7 @@
 // The chart of a form's window, as its layout gives it (Forms.h, WindowChart).
 
-#include "ChartWindow.h"
-#include "Forms.h"
+#include "chart/ChartWindow.h"
+#include "forms/Forms.h"
 
 namespace {
 

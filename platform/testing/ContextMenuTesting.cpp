@@ -1,4 +1,4 @@
-#include "ContextMenuTesting.h"
+#include "testing/ContextMenuTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "FormTesting.h"
+#include "testing/FormTesting.h"
 
 const std::vector<MenuWay>& EveryMenuWay() {
     static const std::vector<MenuWay> ways = {MenuWay::RightClick, MenuWay::MenuKey, MenuWay::ShiftF10};

@@ -1,4 +1,4 @@
-#include "Contrast.h"
+#include "testing/Contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <iostream>
 #include <map>
 
-#include "Colours.h"
-#include "Look.h"
+#include "forms/Colours.h"
+#include "forms/Look.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 struct NamedPalette {
     std::string name;

@@ -1,4 +1,4 @@
-#include "FormTesting.h"
+#include "testing/FormTesting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,8 +22,8 @@
 #include <memory>
 #include <set>
 
-#include "Controls.h"
-#include "Look.h"
+#include "forms/Controls.h"
+#include "forms/Look.h"
 
 std::ostream& operator<<(std::ostream& out, const ModalBox& box) {
     const char* kind = box.kind == ModalBox::Kind::Message ? "message"

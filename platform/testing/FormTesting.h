@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 struct Reply {
     enum class Action { Ok, Cancel, CloseBox };

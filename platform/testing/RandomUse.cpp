@@ -1,4 +1,4 @@
-#include "RandomUse.h"
+#include "testing/RandomUse.h"
 
 #include <unistd.h>
 

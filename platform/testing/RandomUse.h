@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FormTesting.h"
+#include "testing/FormTesting.h"
 
 // What the random user just did, for the check that follows it.
 struct RandomAction {

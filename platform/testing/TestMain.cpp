@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "Conversions.h"
-#include "Forms.h"
+#include "forms/Forms.h"
+#include "text/Conversions.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

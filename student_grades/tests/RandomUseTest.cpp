@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "Conversions.h"
-#include "RandomUse.h"
 #include "Unit1.h"
+#include "testing/RandomUse.h"
+#include "text/Conversions.h"
 
 namespace {
 

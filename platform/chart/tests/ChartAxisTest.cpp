@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "ChartAxis.h"
-#include "Conversions.h"
+#include "chart/ChartAxis.h"
+#include "text/Conversions.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ChartModels.h"
-#include "Conversions.h"
+#include "chart/ChartModels.h"
+#include "text/Conversions.h"
 
 std::ostream& operator<<(std::ostream& out, const ChartPoint& p) {
     return out << "(" << p.x << ", " << p.y << ", " << p.label << ")";

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <functional>
 
-#include "ChartModels.h"
-#include "ChartPainter.h"
-#include "Conversions.h"
+#include "chart/ChartModels.h"
+#include "chart/ChartPainter.h"
+#include "text/Conversions.h"
 
 void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 

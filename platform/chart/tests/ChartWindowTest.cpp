@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ChartModels.h"
-#include "ChartPainter.h"
-#include "ChartView.h"
-#include "ChartWindow.h"
+#include "chart/ChartModels.h"
+#include "chart/ChartPainter.h"
+#include "chart/ChartView.h"
+#include "chart/ChartWindow.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 class QWidget;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The modal boxes, each titled with the application's title.
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 // A box with the text and an OK button; returns when the user closes it.
 void ShowMessage(const AnsiString& text);

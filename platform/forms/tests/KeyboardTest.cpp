@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "Conversions.h"
-#include "Dialogs.h"
-#include "FormTesting.h"
-#include "Forms.h"
+#include "forms/Dialogs.h"
+#include "forms/Forms.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 

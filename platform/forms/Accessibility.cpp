@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "forms/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

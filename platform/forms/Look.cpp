@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "forms/Look.h"
 
 #include <QColor>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "Colours.h"
+#include "forms/Colours.h"
 
 // The picture of the MAINICON resource, linked in from the shell.
 extern const char* const MAINICON[];

@@ -1,8 +1,8 @@
 // The process's main: the application object exists before the program's entry
 // point runs and is destroyed, windows included, after it returns.
 
-#include "EntryPoint.h"
-#include "Forms.h"
+#include "forms/EntryPoint.h"
+#include "forms/Forms.h"
 
 int main() {
     int exitCode = 0;

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "Keyboard.h"
-#include "QtBridge.h"
+#include "forms/Controls.h"
+#include "forms/Forms.h"
+#include "forms/Keyboard.h"
+#include "forms/QtBridge.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The platform's exceptions. Everything a handler raises derives from Exception;
 // the event loop shows Message in the error box.
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 class Exception {
 public:

@@ -1,4 +1,4 @@
-#include "Keyboard.h"
+#include "forms/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "Conversions.h"
-#include "QtBridge.h"
+#include "forms/QtBridge.h"
+#include "text/Conversions.h"
 
 namespace {
 

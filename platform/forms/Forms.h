@@ -17,10 +17,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "AnsiString.h"
-#include "Controls.h"
-#include "Exceptions.h"
-#include "Handlers.h"
+#include "forms/Controls.h"
+#include "forms/Handlers.h"
+#include "text/AnsiString.h"
+#include "text/Exceptions.h"
 
 class QApplication;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "WholeText.h"
+#include "forms/WholeText.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

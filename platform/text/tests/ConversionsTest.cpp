@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AnsiString.h"
-#include "Conversions.h"
-#include "DecimalSeparatorScope.h"
-#include "Exceptions.h"
-#include "FloatMath.h"
+#include "text/AnsiString.h"
+#include "text/Conversions.h"
+#include "text/DecimalSeparatorScope.h"
+#include "text/Exceptions.h"
+#include "text/FloatMath.h"
 
 namespace {
 

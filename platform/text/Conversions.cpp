@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "text/Conversions.h"
 
 #include <locale.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Exceptions.h"
-#include "FloatMath.h"
+#include "text/Exceptions.h"
+#include "text/FloatMath.h"
 
 namespace {
 

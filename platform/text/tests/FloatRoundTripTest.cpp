@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-#include "Conversions.h"
-#include "DecimalSeparatorScope.h"
-#include "FloatMath.h"
+#include "text/Conversions.h"
+#include "text/DecimalSeparatorScope.h"
+#include "text/FloatMath.h"
 
 namespace {
 

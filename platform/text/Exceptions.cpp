@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "text/Exceptions.h"
 
 EZeroDivide::EZeroDivide() : EMathError("División de punto flotante por cero") {}
 EInvalidOp::EInvalidOp() : EMathError("Operación de punto flotante no válida") {}

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "forms/Controls.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -21,13 +21,13 @@
 #include <functional>
 #include <numeric>
 
-#include "Accessibility.h"
-#include "Colours.h"
-#include "ContextMenus.h"
-#include "Handlers.h"
-#include "Look.h"
-#include "QtBridge.h"
-#include "WholeText.h"
+#include "forms/Accessibility.h"
+#include "forms/Colours.h"
+#include "forms/ContextMenus.h"
+#include "forms/Handlers.h"
+#include "forms/Look.h"
+#include "forms/QtBridge.h"
+#include "forms/WholeText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between text and numbers, with the user's decimal separator.
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 // The decimal separator of the user's locale. The window layer reads it once at
 // start; until then, and in tests that set it, it is whatever was set last.

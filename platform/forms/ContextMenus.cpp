@@ -1,4 +1,4 @@
-#include "ContextMenus.h"
+#include "forms/ContextMenus.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Handlers.h"
+#include "forms/Handlers.h"
 
 namespace {
 

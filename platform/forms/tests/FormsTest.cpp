@@ -12,12 +12,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Conversions.h"
-#include "DecimalSeparatorScope.h"
-#include "Dialogs.h"
-#include "FormTesting.h"
-#include "Forms.h"
-#include "Look.h"
+#include "forms/Dialogs.h"
+#include "forms/Forms.h"
+#include "forms/Look.h"
+#include "testing/FormTesting.h"
+#include "text/Conversions.h"
+#include "text/DecimalSeparatorScope.h"
 
 namespace {
 

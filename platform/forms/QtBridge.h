@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "AnsiString.h"
+#include "text/AnsiString.h"
 
 inline QString ToQString(const AnsiString& text) { return QString::fromUtf8(text.c_str(), text.Length()); }
 inline AnsiString FromQString(const QString& text) { return text.toUtf8().toStdString(); }

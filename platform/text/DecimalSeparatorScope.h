@@ -3,7 +3,7 @@
 // and a test that needs another sets it for its own scope only, so a failing
 // assertion cannot leave it switched for the tests after it.
 
-#include "Conversions.h"
+#include "text/Conversions.h"
 
 class DecimalSeparatorScope {
 public:

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,13 +15,13 @@
 #include <map>
 #include <new>
 
-#include "Accessibility.h"
-#include "ContextMenus.h"
-#include "Conversions.h"
-#include "Dialogs.h"
-#include "Keyboard.h"
-#include "Look.h"
-#include "QtBridge.h"
+#include "forms/Accessibility.h"
+#include "forms/ContextMenus.h"
+#include "forms/Dialogs.h"
+#include "forms/Keyboard.h"
+#include "forms/Look.h"
+#include "forms/QtBridge.h"
+#include "text/Conversions.h"
 
 TApplication* Application = nullptr;
 

@@ -1,8 +1,8 @@
-#include "FloatMath.h"
+#include "text/FloatMath.h"
 
 #include <cmath>
 
-#include "Exceptions.h"
+#include "text/Exceptions.h"
 
 float NarrowToFloat(long double value) {
     if (std::isnan(value)) throw EInvalidOp();
