@@ -17,33 +17,6 @@ constexpr double Pad = 8;
 constexpr double TickLength = 4;
 constexpr double Gap = 3;
 constexpr double PointRadius = 3.5;
-constexpr double MinContrast = 4.5;
-
-// In whole 8-bit channels, the colours an image holds.
-QColor mixed(const QColor& from, const QColor& to, double share) {
-    const QColor a = from.toRgb(), b = to.toRgb();
-    const auto channelMix = [share](int x, int y) {
-        return static_cast<int>(std::lround(x + (y - x) * share));
-    };
-    return QColor(channelMix(a.red(), b.red()), channelMix(a.green(), b.green()),
-                  channelMix(a.blue(), b.blue()));
-}
-
-// The colour itself when it contrasts enough, else the first tenth-step mix
-// towards black or white (whichever contrasts more) that does; one of the two
-// always reaches 4.58:1 against any background.
-QColor contrasting(QColor colour, const QColor& background) {
-    colour = QColor(colour.red(), colour.green(), colour.blue());
-    if (ContrastRatio(colour, background) >= MinContrast) return colour;
-    const QColor black(Qt::black), white(Qt::white);
-    const QColor towards =
-        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-    for (int step = 1; step < 10; ++step) {
-        const QColor candidate = mixed(colour, towards, step / 10.0);
-        if (ContrastRatio(candidate, background) >= MinContrast) return candidate;
-    }
-    return towards;
-}
 
 QString text(const AnsiString& value) { return QString::fromStdString(value.str()); }
 QString number(long double value) { return text(FloatToStr(value)); }
@@ -288,10 +261,10 @@ ChartColours ColoursFor(const QPalette& palette) {
     ChartColours colours;
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     colours.background = QColor(base.red(), base.green(), base.blue());
-    colours.ink = contrasting(palette.color(QPalette::Active, QPalette::Text), colours.background);
-    colours.marks = contrasting(palette.color(QPalette::Active, QPalette::Highlight), colours.background);
-    colours.lines = contrasting(palette.color(QPalette::Active, QPalette::Link), colours.background);
-    colours.grid = mixed(colours.background, colours.ink, 0.15);
+    colours.ink = ReadableColour(palette.color(QPalette::Active, QPalette::Text), colours.background);
+    colours.marks = ReadableColour(palette.color(QPalette::Active, QPalette::Highlight), colours.background);
+    colours.lines = ReadableColour(palette.color(QPalette::Active, QPalette::Link), colours.background);
+    colours.grid = Mixed(colours.background, colours.ink, 0.15);
     return colours;
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr double MinimumContrast = 4.5;
+
 double luminance(const QColor& colour) {
     const auto channel = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -33,14 +35,35 @@ QColor ReadableOn(const QPalette& palette, const QColor& background) {
     return best;
 }
 
+QColor Mixed(const QColor& from, const QColor& to, double share) {
+    const QColor a = from.toRgb(), b = to.toRgb();
+    const auto channelMix = [share](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * share));
+    };
+    return QColor(channelMix(a.red(), b.red()), channelMix(a.green(), b.green()),
+                  channelMix(a.blue(), b.blue()));
+}
+
+// In steps of a twentieth: black or white itself reads at 4.58:1 at least on
+// any background, so the last step always does.
+QColor ReadableColour(const QColor& colour, const QColor& background) {
+    const QColor opaque(colour.red(), colour.green(), colour.blue());
+    if (ContrastRatio(opaque, background) >= MinimumContrast) return opaque;
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor towards =
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    for (int step = 1; step < 20; ++step) {
+        const QColor candidate = Mixed(opaque, towards, step / 20.0);
+        if (ContrastRatio(candidate, background) >= MinimumContrast) return candidate;
+    }
+    return towards;
+}
+
 QPalette WithReadableSelection(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        QColor highlight = palette.color(group, QPalette::Highlight);
         const QColor text = palette.color(group, QPalette::HighlightedText);
-        const bool darker = luminance(text) > 0.5;
-        for (int step = 0; step < 40 && ContrastRatio(highlight, text) < 4.5; ++step)
-            highlight = darker ? highlight.darker(110) : highlight.lighter(110);
-        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::Highlight,
+                         ReadableColour(palette.color(group, QPalette::Highlight), text));
     }
     return palette;
 }

@@ -265,7 +265,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
     table->verticalHeader()->setHighlightSections(false);
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
-    if (!getenv("NOTIP")) ShowWholeTextOnHover(table);
+    ShowWholeTextOnHover(table);
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
                      [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.
@@ -322,7 +322,6 @@ void TStringGrid::SetColWidths(const std::vector<int>& widths) {
 // data column and nothing scrolls sideways. A grid whose data columns are
 // wider than itself scrolls anyway, and keeps the designed width.
 void TStringGrid::FitRowNumbers() {
-    if (getenv("NOFIT")) return;
     QTableWidget* table = Table();
     const int designed = colWidths_.empty() ? DefaultColWidth : colWidths_.front();
     int data = 0;
