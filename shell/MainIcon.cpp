@@ -1,9 +1,11 @@
 // MAINICON: the icon of all five programs, 32x32 pixels in 16 colours (XPM),
-// a grid sheet with a rising line. The form library sets it on the application
-// and on every window.
+// a grid sheet with a rising line. The shell hands it to the form library at
+// start, which sets it on the application and on every window.
 
-// Declared extern so the constant has external linkage.
-extern const char* const MAINICON[];
+#include "forms/Look.h"
+
+namespace {
+
 // clang-format off
 const char* const MAINICON[] = {
     "32 32 7 1",
@@ -48,3 +50,8 @@ const char* const MAINICON[] = {
     "................................"
 };
 // clang-format on
+
+// Before the entry point runs, as a linked resource would be there.
+const bool handedOver = (SetMainIcon(MAINICON), true);
+
+}  // namespace

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "forms/Handlers.h"
-
 namespace {
 
 // The classes here carry no meta-object of their own, so they are found among
@@ -84,7 +82,7 @@ private:
         connect(copy_, &QAction::triggered, this, [this] { toClipboard(selectedText_()); });
         connect(copyAll_, &QAction::triggered, this, [this] { toClipboard(allText_()); });
         connect(chart_, &QAction::triggered, this, [this] {
-            if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) RunGuarded(opener->open);
+            if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) opener->open();
         });
     }
 

@@ -4,33 +4,39 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
-#include "forms/Controls.h"
-#include "forms/Forms.h"
+#include "forms/Edit.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 
 namespace {
 
+AnsiString boxTitle;
+QPointer<QWidget> boxOwner;
+
 // The open modal box, else the active window, else the main window.
 QWidget* BoxParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
-    TForm* main = Application ? Application->MainForm() : nullptr;
-    return main ? main->Window() : nullptr;
+    return boxOwner;
 }
 
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
-    QMessageBox box(icon, ToQString(Application->Title()), ToQString(text), QMessageBox::Ok, BoxParent());
+    QMessageBox box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
     ExecReturningFocus(box);
 }
 
 }  // namespace
+
+void SetBoxTitle(const AnsiString& title) { boxTitle = title; }
+
+void SetBoxOwner(QWidget* mainWindow) { boxOwner = mainWindow; }
 
 void ShowErrorBox(const AnsiString& text) { ShowBox(QMessageBox::Critical, text); }
 

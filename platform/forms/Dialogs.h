@@ -3,6 +3,13 @@
 
 #include "text/AnsiString.h"
 
+class QWidget;
+
+// What every box takes from the application, given once by it: the title, and
+// the main window, which owns a box when no other window is active.
+void SetBoxTitle(const AnsiString& title);
+void SetBoxOwner(QWidget* mainWindow);
+
 // A box with the text and an OK button; returns when the user closes it.
 void ShowMessage(const AnsiString& text);
 

@@ -94,7 +94,8 @@ AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); 
 void TForm::SetChart(const WindowChart& chart) {
     chart_ = chart;
     if (!chart_.build || !chart_.open) return;
-    SetChartOpener(window_.get(), [this] { chart_.open(window_.get(), Caption(), chart_.build); });
+    SetChartOpener(window_.get(),
+                   [this] { RunGuarded([this] { chart_.open(window_.get(), Caption(), chart_.build); }); });
 }
 
 void TForm::RefreshChart() {
@@ -210,6 +211,7 @@ void TApplication::Initialize() {
     qt_ = std::make_unique<QApplication>(argc, argv);
     title_ = programFileName();
     QCoreApplication::setApplicationName(ToQString(title_));
+    SetBoxTitle(title_);
     // The program file and its desktop entry share a name; a Wayland compositor
     // ties the window to the entry, and so to its icon, through it.
     QGuiApplication::setDesktopFileName(ToQString(title_));
@@ -222,7 +224,9 @@ void TApplication::Initialize() {
 
 void TApplication::AdoptForm(TForm* form) {
     forms_.emplace_back(form);
-    if (!mainForm_) mainForm_ = form;
+    if (mainForm_) return;
+    mainForm_ = form;
+    SetBoxOwner(form->Window());
 }
 
 void TApplication::Run() {
@@ -244,5 +248,6 @@ void TApplication::RefreshCharts() {
 
 void TApplication::DestroyForms() {
     mainForm_ = nullptr;
+    SetBoxOwner(nullptr);
     forms_.clear();
 }

@@ -7,9 +7,9 @@
 // name and bounds, with its parent, caption, tab order, click handler and style
 // where it has them. CreateForm creates each control from its row (the control
 // kind's constructor dresses it and wires its click), chains the tab order,
-// names the controls for screen readers and then fires OnCreate. Every click
-// handler runs inside one guard (RunGuarded) that hands what escapes to
-// Application->ShowException, so no exception enters Qt.
+// names the controls for screen readers and then fires OnCreate. CreateForm
+// wraps every click handler in one guard (RunGuarded) that hands what escapes
+// to Application->ShowException, so no exception enters Qt.
 
 #include <concepts>
 #include <functional>
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "forms/Controls.h"
-#include "forms/Handlers.h"
 #include "text/AnsiString.h"
 #include "text/Exceptions.h"
 
@@ -27,6 +26,11 @@ class QWidget;
 struct ChartModel;
 
 constexpr int NoTabStop = -1;
+
+// Runs a handler; whatever escapes it is shown with Application->ShowException,
+// so no exception ever unwinds through Qt's event loop. The form wraps every
+// click handler of its layout in it where it builds them.
+void RunGuarded(const std::function<void()>& handler);
 
 // What a layout row may add to its member, name and bounds, given by name:
 // {.parent = &TForm1::GroupBox1, .caption = "x", .tabOrder = 0}.
@@ -184,7 +188,7 @@ void TApplication::CreateForm(F** reference) {
                              [form, bind = row.bind](TControl* created) { bind(*form, created); }};
         if (options.onClick) {
             control.settings.onClick = [form, handler = options.onClick](TObject* sender) {
-                (form->*handler)(sender);
+                RunGuarded([&] { (form->*handler)(sender); });
             };
         }
         bound.push_back(std::move(control));

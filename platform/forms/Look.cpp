@@ -13,8 +13,14 @@
 
 #include "forms/Colours.h"
 
-// The picture of the MAINICON resource, linked in from the shell.
-extern const char* const MAINICON[];
+namespace {
+
+const char* const*& mainIconPicture() {
+    static const char* const* picture = nullptr;
+    return picture;
+}
+
+}  // namespace
 
 QFont FormFont() {
     QFont font;
@@ -26,8 +32,10 @@ QFont FormFont() {
     return font;
 }
 
+void SetMainIcon(const char* const* xpm) { mainIconPicture() = xpm; }
+
 QIcon MainIcon() {
-    static const QIcon icon{QPixmap(MAINICON)};
+    static const QIcon icon = mainIconPicture() ? QIcon(QPixmap(mainIconPicture())) : QIcon();
     return icon;
 }
 

@@ -11,6 +11,9 @@ class QRect;
 class QWidget;
 
 QFont FormFont();
+// The program's icon, an XPM picture the shell hands over at start
+// (SetMainIcon); an empty icon until it does.
+void SetMainIcon(const char* const* xpm);
 QIcon MainIcon();
 void ApplyFormLook(QWidget* window);
 

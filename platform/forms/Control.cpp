@@ -1,0 +1,15 @@
+#include "forms/Control.h"
+
+#include <QString>
+#include <QWidget>
+
+TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(widget) {
+    widget->setObjectName(settings.name);
+    widget->setGeometry(settings.bounds.left, settings.bounds.top, settings.bounds.width,
+                        settings.bounds.height);
+    if (settings.style.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(settings.style.accessibleName));
+}
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return widget_->hasFocus(); }

@@ -1,0 +1,65 @@
+#pragma once
+// What every control shares: the component classes, the geometry and settings
+// a layout row gives, and TControl, the wrapper of one Qt widget that the form
+// owns. Each control kind has its own pair of files and offers the programs
+// only the operations they use.
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+class TComponent : public TObject {};
+
+// Geometry in pixels at 96 pixels per inch, relative to the parent's client
+// area (for a window: its outer rectangle on the screen).
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class TColor { Default, clBtnFace, clHighlightText };
+
+// What a layout row may say beyond caption and bounds.
+struct ControlStyle {
+    bool autoSize = true;                  // labels: size to the caption
+    TColor color = TColor::Default;        // labels: own background colour
+    bool selectable = false;               // labels: text can be selected and copied
+    std::vector<int> colWidths = {};       // grids: designed column widths
+    const char* accessibleName = nullptr;  // what a screen reader calls a control no label names
+    bool result = false;                   // edits: the program writes a result there
+};
+
+enum class ControlKind { Label, Edit, Button, GroupBox, StringGrid, ListBox };
+
+// What one layout row says of its control once the row is bound to its form.
+struct ControlSettings {
+    const char* name = "";
+    const char* caption = "";
+    Bounds bounds = {};
+    ControlStyle style = {};
+    std::function<void(TObject* sender)> onClick = {};  // buttons
+};
+
+// Each control kind is created and dressed from its row in its own
+// constructor, the one place that knows what the row means for that kind.
+class TControl : public TComponent {
+public:
+    QWidget* Widget() const { return widget_; }
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    // Names and places the widget, as every kind of control is.
+    TControl(QWidget* widget, const ControlSettings& settings);
+
+private:
+    QWidget* widget_;
+};

@@ -1,0 +1,86 @@
+#include "forms/Edit.h"
+
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+
+#include "forms/ContextMenus.h"
+#include "forms/QtBridge.h"
+#include "forms/WholeText.h"
+
+namespace {
+
+bool isLineBreak(QChar c) {
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+qsizetype firstLineBreak(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isLineBreak(text[i])) return i;
+    return -1;
+}
+
+// Sees every change of the edit's text. The edit had no line break before the
+// change, and its caret stands right after what the change put in, so the new
+// text is the old beginning, the inserted text and the old end; of the
+// inserted text only its first line stays.
+class OneLineValidator : public QValidator {
+public:
+    OneLineValidator(QLineEdit* edit) : QValidator(edit), before_(edit->text()) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (firstLineBreak(input) >= 0) {
+            const qsizetype caret = std::clamp<qsizetype>(pos, 0, input.size());
+            const QStringView end = QStringView(input).mid(caret);
+            if (end.size() <= before_.size() && QStringView(before_).endsWith(end)) {
+                // Where the insertion starts matters only up to characters equal in both
+                // texts, and those hold no line break.
+                const qsizetype limit = std::min(caret, before_.size() - end.size());
+                qsizetype start = 0;
+                while (start < limit && input[start] == before_[start]) ++start;
+                QString inserted = input.mid(start, caret - start);
+                inserted.truncate(firstLineBreak(inserted));
+                input = input.left(start) + inserted + end.toString();
+                pos = static_cast<int>(start + inserted.size());
+            } else {
+                input.truncate(firstLineBreak(input));  // a change of another shape: keep the first line
+                pos = std::min(pos, static_cast<int>(input.size()));
+            }
+        }
+        before_ = input;
+        return Acceptable;
+    }
+
+private:
+    mutable QString before_;
+};
+
+}  // namespace
+
+void KeepOnOneLine(QLineEdit* edit) {
+    edit->setText(edit->text());  // what it holds already is cut too
+    edit->setValidator(new OneLineValidator(edit));
+}
+
+TEdit::TEdit(QWidget* parent, const ControlSettings& settings) : TControl(new QLineEdit(parent), settings) {
+    KeepOnOneLine(LineEdit());
+    ShowWholeTextOnHover(LineEdit());
+    SetText(settings.caption);
+    // A result is there to be read and copied: its menu is the window's, not
+    // the editor's; the fields the user types into keep the editor's own.
+    if (settings.style.result) {
+        QLineEdit* edit = LineEdit();
+        InstallContextMenu(
+            edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
+    }
+}
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
+// A text the program writes (a result) shows its beginning: its sign and first
+// digits, which a reader needs, not its last digits.
+void TEdit::SetText(const AnsiString& text) {
+    LineEdit()->setText(ToQString(text));
+    LineEdit()->setCursorPosition(0);
+}
+void TEdit::Clear() { LineEdit()->clear(); }

@@ -1,0 +1,56 @@
+#include "forms/ListBox.h"
+
+#include <QListWidget>
+#include <QStringList>
+#include <numeric>
+
+#include "forms/Colours.h"
+#include "forms/ContextMenus.h"
+#include "forms/QtBridge.h"
+#include "forms/RowCopy.h"
+#include "forms/WholeText.h"
+
+void TStrings::Clear() { list_->clear(); }
+// The line just added is in view.
+void TStrings::Add(const AnsiString& text) {
+    list_->addItem(ToQString(text));
+    // Once the handler is done, as the grid does: scrolling lays the list out,
+    // and a listing of 100 lines would do it 100 times.
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        list_,
+        [this] {
+            scrollPending_ = false;
+            if (list_->count() > 0) list_->scrollToItem(list_->item(list_->count() - 1));
+        },
+        Qt::QueuedConnection);
+}
+int TStrings::Count() const { return list_->count(); }
+AnsiString TStrings::Strings(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item ? FromQString(item->text()) : AnsiString();
+}
+
+TListBox::TListBox(QWidget* parent, const ControlSettings& settings)
+    : TControl(new QListWidget(parent), settings), items_(List()) {
+    List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List()->setPalette(WithReadableSelection(List()->palette()));  // as the grid's
+    FitItemsToWidth(List());
+    ShowWholeTextOnHover(List());
+    auto lines = [list = List()](const std::vector<int>& rows) {
+        QStringList lines;
+        for (int row : rows) lines << list->item(row)->text();
+        return lines.join('\n');
+    };
+    List()->installEventFilter(
+        new CopyRowsFilter(List(), [this, lines] { return lines(SelectedRowNumbers(List())); }));
+    InstallContextMenu(
+        List(), [this, lines] { return lines(SelectedRowNumbers(List())); },
+        [this, lines] {
+            std::vector<int> rows(List()->count());
+            std::iota(rows.begin(), rows.end(), 0);
+            return lines(rows);
+        });
+}
+QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

@@ -1,0 +1,32 @@
+#pragma once
+// The list box and its lines.
+
+#include "forms/Control.h"
+#include "text/AnsiString.h"
+
+class QListWidget;
+
+class TStrings {
+public:
+    explicit TStrings(QListWidget* list) : list_(list) {}
+    void Clear();
+    void Add(const AnsiString& text);
+    int Count() const;
+    AnsiString Strings(int index) const;
+
+private:
+    QListWidget* list_;
+    bool scrollPending_ = false;
+};
+
+// Ctrl+C copies the selected lines.
+class TListBox : public TControl {
+public:
+    static constexpr ControlKind Kind = ControlKind::ListBox;
+    TListBox(QWidget* parent, const ControlSettings& settings);
+    TStrings* Items() { return &items_; }
+    QListWidget* List() const;
+
+private:
+    TStrings items_;
+};
