@@ -1,80 +1,75 @@
 #include "Unitpunto.h"
 
-#include <array>
+#include <gmpxx.h>
+#include <mpfr.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "text/Exceptions.h"
-#include "text/FloatMath.h"
 
 namespace {
 
-// A signed whole number of 1024 bits, two's complement, for the exact sums.
-// Over the smallest power of two among them, a float coordinate is a whole
-// number of at most 24 + 253 = 277 bits; a sum of 100 of their products has at
-// most 561, and the intercept's numerator, a product of two sums, at most 846.
-class Entero {
+// MPFR's exponent range and flags belong to the whole thread: a rounding here
+// puts them back as it found them, whichever way it leaves.
+class EstadoMpfr {
 public:
-    Entero() = default;
-
-    // valor · 2^corrimiento, corrimiento >= 0.
-    Entero(std::int64_t valor, int corrimiento) {
-        const std::uint64_t magnitud = valor < 0 ? 0 - static_cast<std::uint64_t>(valor) : valor;
-        unsigned __int128 bits = static_cast<unsigned __int128>(magnitud) << (corrimiento % 32);
-        for (int i = corrimiento / 32; i < Palabras && bits != 0; ++i, bits >>= 32)
-            palabra_[i] = static_cast<std::uint32_t>(bits);
-        if (valor < 0) *this = -*this;
+    EstadoMpfr() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), banderas_(mpfr_flags_save()) {}
+    ~EstadoMpfr() {
+        mpfr_set_emin(emin_);
+        mpfr_set_emax(emax_);
+        mpfr_flags_restore(banderas_, MPFR_FLAGS_ALL);
     }
-
-    Entero& operator+=(const Entero& otro) {
-        std::uint64_t acarreo = 0;
-        for (int i = 0; i < Palabras; ++i) {
-            acarreo += std::uint64_t{palabra_[i]} + otro.palabra_[i];
-            palabra_[i] = static_cast<std::uint32_t>(acarreo);
-            acarreo >>= 32;
-        }
-        return *this;
-    }
-    Entero operator-() const {
-        Entero opuesto;
-        for (int i = 0; i < Palabras; ++i) opuesto.palabra_[i] = ~palabra_[i];
-        return opuesto += Entero(1, 0);
-    }
-    friend Entero operator-(Entero a, const Entero& c) { return a += -c; }
-
-    friend Entero operator*(const Entero& a, const Entero& c) {
-        const Entero x = a.abs(), y = c.abs();
-        Entero producto;
-        for (int i = 0; i < Palabras; ++i) {
-            if (x.palabra_[i] == 0) continue;
-            std::uint64_t acarreo = 0;
-            for (int j = 0; i + j < Palabras; ++j) {
-                acarreo += std::uint64_t{x.palabra_[i]} * y.palabra_[j] + producto.palabra_[i + j];
-                producto.palabra_[i + j] = static_cast<std::uint32_t>(acarreo);
-                acarreo >>= 32;
-            }
-        }
-        return a.negativo() != c.negativo() ? -producto : producto;
-    }
-
-    // Within a relative 2^-63: the top 96 bits, each word exact in a long double.
-    long double aLongDouble() const {
-        const Entero x = abs();
-        int alto = Palabras - 1;
-        while (alto > 0 && x.palabra_[alto] == 0) --alto;
-        long double valor = 0;
-        for (int i = alto; i >= 0 && i > alto - 3; --i)
-            valor += std::ldexp(static_cast<long double>(x.palabra_[i]), 32 * i);
-        return negativo() ? -valor : valor;
-    }
+    EstadoMpfr(const EstadoMpfr&) = delete;
+    EstadoMpfr& operator=(const EstadoMpfr&) = delete;
 
 private:
-    static constexpr int Palabras = 32;
-    bool negativo() const { return palabra_[Palabras - 1] >> 31; }
-    Entero abs() const { return negativo() ? -*this : *this; }
-
-    std::array<std::uint32_t, Palabras> palabra_{};
+    mpfr_exp_t emin_, emax_;
+    mpfr_flags_t banderas_;
 };
+
+// An MPFR number of a given precision, freed whichever way its scope is left.
+class Real {
+public:
+    explicit Real(mpfr_prec_t bits) { mpfr_init2(valor_, bits); }
+    ~Real() { mpfr_clear(valor_); }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    operator mpfr_ptr() { return valor_; }
+
+private:
+    mpfr_t valor_;
+};
+
+// numerador · 2^exponente / divisor, divisor > 0, rounded once to the nearest
+// float, ties to even, subnormals included. Beyond the float range raises
+// EOverflow.
+float flotanteMasCercano(const mpz_class& numerador, long exponente, const mpz_class& divisor) {
+    EstadoMpfr estado;
+    // Exact operands first, so the quotient is rounded to 24 bits with no
+    // bound on its exponent...
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    const auto bitsDe = [](const mpz_class& entero) {
+        return std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(mpz_sizeinbase(entero.get_mpz_t(), 2)),
+                                     MPFR_PREC_MIN);
+    };
+    Real dividendo(bitsDe(numerador)), cociente(std::numeric_limits<float>::digits);
+    mpfr_set_z_2exp(dividendo, numerador.get_mpz_t(), exponente, MPFR_RNDN);
+    int ternario = mpfr_div_z(cociente, dividendo, divisor.get_mpz_t(), MPFR_RNDN);
+    // ...then brought into the float's exponents, 2^-149 to 2^128, and below
+    // 2^-126 to the fewer bits a subnormal keeps. Both steps are told on which
+    // side of the exact value the first rounding fell, so the float is the
+    // exact value's own nearest, as if rounded once.
+    mpfr_set_emin(std::numeric_limits<float>::min_exponent - std::numeric_limits<float>::digits + 1);
+    mpfr_set_emax(std::numeric_limits<float>::max_exponent);
+    ternario = mpfr_check_range(cociente, ternario, MPFR_RNDN);
+    mpfr_subnormalize(cociente, ternario, MPFR_RNDN);
+    if (mpfr_inf_p(cociente)) throw EOverflow();
+    return mpfr_get_flt(cociente, MPFR_RNDN);
+}
 
 // A float as mantisa · 2^exponente, the mantisa a whole number of at most 24
 // bits and odd (or zero), so the exponent is never below that of 2^-149.
@@ -107,34 +102,34 @@ void regresion(const Punto* puntos, int n, float& m, float& b) {
         if (x.mantisa != 0 && (!hayX || x.exponente < ex)) ex = x.exponente, hayX = true;
         if (y.mantisa != 0 && (!hayY || y.exponente < ey)) ey = y.exponente, hayY = true;
     }
-    Entero sx, sy, sxx, sxy;
+    mpz_class sx, sy, sxx, sxy, termino;
+    const auto sumar = [&termino](mpz_class& suma, std::int64_t valor, int corrimiento) {
+        termino = static_cast<long>(valor);
+        termino <<= static_cast<mp_bitcnt_t>(corrimiento);
+        suma += termino;
+    };
     for (int i = 0; i < cuantos; i++) {
         const Binario x = binario(puntos[i].x), y = binario(puntos[i].y);
         const int corrimientoX = x.exponente - ex, corrimientoY = y.exponente - ey;
         if (x.mantisa != 0) {
-            sx += Entero(x.mantisa, corrimientoX);
-            sxx += Entero(x.mantisa * x.mantisa, 2 * corrimientoX);
+            sumar(sx, x.mantisa, corrimientoX);
+            sumar(sxx, x.mantisa * x.mantisa, 2 * corrimientoX);
         }
-        if (y.mantisa != 0) sy += Entero(y.mantisa, corrimientoY);
-        if (x.mantisa != 0 && y.mantisa != 0)
-            sxy += Entero(x.mantisa * y.mantisa, corrimientoX + corrimientoY);
+        if (y.mantisa != 0) sumar(sy, y.mantisa, corrimientoY);
+        if (x.mantisa != 0 && y.mantisa != 0) sumar(sxy, x.mantisa * y.mantisa, corrimientoX + corrimientoY);
     }
 
     // The normal equations, exact: d = n·Σxx − (Σx)² is zero exactly when there
     // are fewer than two points or every x is the same, and then both
     // numerators are zero too, so no line is always 0/0.
-    const Entero cuenta(cuantos, 0);
-    const Entero d = cuenta * sxx - sx * sx;
-    const Entero numeradorM = cuenta * sxy - sx * sy;
-    const Entero numeradorB = sxx * sy - sxy * sx;
+    const mpz_class d = cuantos * sxx - sx * sx;
+    if (d == 0) throw EInvalidOp();
+    const mpz_class numeradorM = cuantos * sxy - sx * sy;
+    const mpz_class numeradorB = sxx * sy - sxy * sx;
 
-    // Only the two divisions round: each numerator and d to 64 bits, then the
-    // quotient, all within a relative 2^-61. Narrowed, that is the float nearest
-    // to the exact value unless that lies within 2^-61 of halfway between two
-    // floats, and then one of those two.
-    const long double divisor = d.aLongDouble();
-    const float pendiente = NarrowToFloat(std::ldexp(Divide(numeradorM.aLongDouble(), divisor), ey - ex));
-    const float ordenada = NarrowToFloat(std::ldexp(Divide(numeradorB.aLongDouble(), divisor), ey));
+    // Only the two divisions round, each once, straight to a float.
+    const float pendiente = flotanteMasCercano(numeradorM, ey - ex, d);
+    const float ordenada = flotanteMasCercano(numeradorB, ey, d);
     m = pendiente;
     b = ordenada;
 }

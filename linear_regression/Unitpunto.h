@@ -9,9 +9,9 @@ struct Punto {
 
 // The least-squares line y = m·x + b through points 0 to n-1, computed from
 // exact sums of the stored floats: m and b are the floats nearest to the exact
-// slope and intercept (one unit in the last place off at most, right at
-// halfway), at every magnitude a float holds. m and b are written only when
-// both are found.
+// slope and intercept, each rounded once (halfway goes to the even one), at
+// every magnitude a float holds, subnormals included. m and b are written only
+// when both are found.
 //
 // With no point, one point or every x the same there is no line: the exact
 // normal equations are then 0/0, which always raises EInvalidOp. A slope or

@@ -6,6 +6,7 @@
 // rounding anywhere, comparisons instead of divisions.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -192,12 +193,17 @@ inline bool WithinOneUnitInTheLastPlace(float got, const Rational& value) {
     return (std::isinf(below) || OfFloat(below) <= value) && (std::isinf(above) || value <= OfFloat(above));
 }
 
-// got is the float nearest to the exact value (either one at a tie).
+// The last bit of the float's significand is 0 (zero counts as even).
+inline bool Even(float value) { return (std::bit_cast<std::uint32_t>(value) & 1) == 0; }
+
+// got is the float nearest to the exact value, the even one at a tie.
 inline bool Nearest(float got, const Rational& value) {
     const float below = std::nextafter(got, -std::numeric_limits<float>::infinity());
     const float above = std::nextafter(got, std::numeric_limits<float>::infinity());
+    const bool tieBelow = !std::isinf(below) && Halfway(below, got) == value;
+    const bool tieAbove = !std::isinf(above) && value == Halfway(got, above);
     return (std::isinf(below) || Halfway(below, got) <= value) &&
-           (std::isinf(above) || value <= Halfway(got, above));
+           (std::isinf(above) || value <= Halfway(got, above)) && (!(tieBelow || tieAbove) || Even(got));
 }
 
 inline bool BeyondTheFloatRange(const Rational& value) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,11 +137,42 @@ std::string describe(const std::vector<Punto>& points) {
     return out;
 }
 
+// MPFR's exponent range and flags belong to the thread: a line, found or not,
+// leaves them as they were, and comes out the same whatever range was set.
+TEST(Regresion, LeavesMpfrsExponentRangeAndFlagsAsTheyWere) {
+    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    mpfr_set_emin(-10);
+    mpfr_set_emax(10);
+    const std::vector<std::vector<Punto>> sets = {
+        {{0x1.a11a8p-125f, -0x1.c2aa5cp-127f}, {6, 0x1.a4275ep-124f}},  // a slope near a tie
+        {{0, 0}, {1e-45f, 1e-6f}},                                      // EOverflow
+        {{1, 3}, {1, 5}},                                               // EInvalidOp
+        {{0, 0}, {3e38f, 1e-45f}},                                      // a slope below every float
+    };
+    for (const auto& points : sets) {
+        SCOPED_TRACE(describe(points));
+        mpfr_clear_flags();
+        float m = 7, b = 8;
+        try {
+            regresion(points.data(), static_cast<int>(points.size()), m, b);
+        } catch (const EMathError&) {
+        }
+        EXPECT_EQ(mpfr_get_emin(), -10);
+        EXPECT_EQ(mpfr_get_emax(), 10);
+        EXPECT_EQ(mpfr_flags_save(), 0u);
+    }
+    float m = 7, b = 8;
+    regresion(sets.front().data(), 2, m, b);
+    EXPECT_EQ(m, 0x1.3da872p-126f) << std::hexfloat << m;
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+}
+
 // What regresion gives for the points, checked against the exact line: no line
 // raises EInvalidOp, a line beyond the float range EOverflow (outputs kept),
-// and otherwise each output is within a unit in the last place of the exact
-// value, or, where asked, the nearest float.
-void checkAgainstTheExactLine(const std::vector<Punto>& points, bool nearest = false) {
+// and otherwise each output is the float nearest to the exact value (the even
+// one at a tie), and so, first of all, within a unit in its last place.
+void checkAgainstTheExactLine(const std::vector<Punto>& points) {
     SCOPED_TRACE(describe(points));
     const exact::Line line = exact::LeastSquares(points);
     float m = 7, b = 8;
@@ -159,9 +192,11 @@ void checkAgainstTheExactLine(const std::vector<Punto>& points, bool nearest = f
     ASSERT_TRUE(line.defined) << "a line given where none exists: " << m << ", " << b;
     EXPECT_FALSE(exact::BeyondTheFloatRange(line.slope)) << "slope beyond the range given as " << m;
     EXPECT_FALSE(exact::BeyondTheFloatRange(line.intercept)) << "intercept beyond the range given as " << b;
-    const auto close = nearest ? exact::Nearest : exact::WithinOneUnitInTheLastPlace;
-    EXPECT_TRUE(close(m, line.slope)) << "slope " << std::hexfloat << m;
-    EXPECT_TRUE(close(b, line.intercept)) << "intercept " << std::hexfloat << b;
+    EXPECT_TRUE(exact::WithinOneUnitInTheLastPlace(m, line.slope)) << "slope " << std::hexfloat << m;
+    EXPECT_TRUE(exact::WithinOneUnitInTheLastPlace(b, line.intercept)) << "intercept " << std::hexfloat << b;
+    EXPECT_TRUE(exact::Nearest(m, line.slope)) << "slope not the nearest float: " << std::hexfloat << m;
+    EXPECT_TRUE(exact::Nearest(b, line.intercept))
+        << "intercept not the nearest float: " << std::hexfloat << b;
 }
 
 // Sets whose sums cancel almost completely or span the whole float range,
@@ -202,7 +237,66 @@ float randomFloat(std::mt19937_64& random, int lowestExponent, int highestExpone
     return random() % 2 ? value : -value;
 }
 
-TEST(Regresion, RandomPointSetsGiveTheExactLineWithinAUnitInTheLastPlace) {
+const float infinity = std::numeric_limits<float>::infinity();
+
+// value is a finite float, held exactly.
+bool isFloat(double value) {
+    const float narrowed = static_cast<float>(value);
+    return std::isfinite(narrowed) && narrowed == value;
+}
+
+// A 2^-20 to 2^-120 part of whole, of either sign; 0 one time in eight, and
+// where that part is below every float.
+float tinyPartOf(std::mt19937_64& random, float whole) {
+    if (random() % 8 == 0) return 0;
+    const int below = std::uniform_int_distribution<int>(20, 120)(random);
+    const double part = std::ldexp(whole * std::uniform_real_distribution<double>(1, 2)(random), -below);
+    return static_cast<float>(random() % 2 ? part : -part);
+}
+
+// Two points whose exact slope lies a hair off halfway between a float low and
+// the next one up: (t, -h·X) and (X, low·X), with X a power of two and h half
+// the gap, rise exactly (low + h)·X over a run of X - t. The tiny t moves the
+// slope off the tie by a relative t/X, to either side (t = 0 leaves it on it).
+std::vector<Punto> slopeNearATie(std::mt19937_64& random) {
+    for (;;) {
+        const float low = randomFloat(random, -149, 127);
+        const double gap = static_cast<double>(std::nextafter(low, infinity)) - low;
+        const double x = std::ldexp(1.0, std::uniform_int_distribution<int>(-60, 60)(random));
+        const double y0 = -gap / 2 * x, y1 = low * x;
+        if (!isFloat(gap) || !isFloat(y0) || !isFloat(y1)) continue;
+        return {{tinyPartOf(random, static_cast<float>(x)), static_cast<float>(y0)},
+                {static_cast<float>(x), static_cast<float>(y1)}};
+    }
+}
+
+// Four points whose exact intercept lies a hair off halfway between a float low
+// and the next one up, high: (-X, low), (X, high), (t, low), (0, high). The mean
+// of y is the tie, the mean of x is t/4 and the slope about gap/2X, so the
+// intercept is the tie less gap·t/8X.
+std::vector<Punto> interceptNearATie(std::mt19937_64& random) {
+    for (;;) {
+        const float low = randomFloat(random, -149, 127), high = std::nextafter(low, infinity);
+        // The slope, gap/2X, within the float range.
+        const double gap = static_cast<double>(high) - low;
+        const double x = std::ldexp(gap, std::uniform_int_distribution<int>(-20, 60)(random)) *
+                         std::uniform_real_distribution<double>(1, 2)(random);
+        if (!std::isfinite(high) || !std::isfinite(static_cast<float>(x)) || static_cast<float>(x) == 0)
+            continue;
+        const float run = static_cast<float>(x);
+        return {{-run, low}, {run, high}, {tinyPartOf(random, run), low}, {0, high}};
+    }
+}
+
+TEST(Regresion, RandomPointSetsGiveTheNearestFloatsToTheExactLine) {
+    // The exact slope of these two lies 2^-66 or so off halfway between two
+    // floats; a second rounding gave the one below.
+    const std::vector<Punto> nearATie = {{0x1.a11a8p-125f, -0x1.c2aa5cp-127f}, {6, 0x1.a4275ep-124f}};
+    checkAgainstTheExactLine(nearATie);
+    float m = 7, b = 8;
+    regresion(nearATie.data(), 2, m, b);
+    EXPECT_EQ(m, 0x1.3da872p-126f) << std::hexfloat << m;
+
     std::mt19937_64 random(20240612);
     std::uniform_int_distribution<int> count(2, 100);
     for (int set = 0; set < 1000; ++set) {
@@ -239,6 +333,11 @@ TEST(Regresion, RandomPointSetsGiveTheExactLineWithinAUnitInTheLastPlace) {
         const float left = randomFloat(random, -60, 60), right = randomFloat(random, -60, 60);
         for (int i = 0; i < n; ++i) points.push_back({i % 2 ? left : right, randomFloat(random, -60, 60)});
         checkAgainstTheExactLine(points);
+
+        // A slope and an intercept within a hair of a tie between two floats,
+        // at every magnitude, subnormal ones included.
+        checkAgainstTheExactLine(slopeNearATie(random));
+        checkAgainstTheExactLine(interceptNearATie(random));
     }
 }
 
@@ -251,7 +350,7 @@ TEST(Regresion, SmallWholeCoordinatesGiveTheNearestFloats) {
         std::vector<Punto> points(static_cast<std::size_t>(count(random)));
         for (Punto& p : points)
             p = {static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random))};
-        checkAgainstTheExactLine(points, true);
+        checkAgainstTheExactLine(points);
     }
 }
 
