@@ -243,6 +243,14 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
     return seen;
 }
 
+bool ExpectSoon(const std::function<bool()>& condition, const std::string& what,
+                std::chrono::milliseconds timeout, std::source_location caller) {
+    if (QTest::qWaitFor(condition, static_cast<int>(timeout.count()))) return true;
+    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+        << "waited " << timeout.count() << " ms in vain for " << what;
+    return false;
+}
+
 void ShowAndActivate(TForm* form) {
     QWidget* window = form->Window();
     window->show();
@@ -333,10 +341,10 @@ void PressAlt(TForm* form, Qt::Key key) {
     QWidget* focusBefore = FocusedWidget();
     QTest::keyClick(form->Window(), key, Qt::AltModifier);
     if (carriers.size() == 1) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; }, 5000)) << "Alt did not click its button";
+        ExpectSoon([&] { return clicked; }, "Alt to click its button");
     } else if (carriers.size() > 1) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return FocusedWidget() != focusBefore; }, 5000))
-            << "Alt did not move between the buttons that share its letter";
+        ExpectSoon([&] { return FocusedWidget() != focusBefore; },
+                   "Alt to move between the buttons that share its letter");
     }
     QCoreApplication::processEvents();
     for (const auto& connection : connections) QObject::disconnect(connection);

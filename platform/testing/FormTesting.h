@@ -5,12 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <ostream>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "forms/Forms.h"
+
+// Handles events, as the window does while the user waits, until the condition
+// holds, and gives whether it did; if it still does not after `timeout`, a
+// GoogleTest failure at the caller's line says what was waited for: "waited
+// 5000 ms in vain for " and `what` ("the window to close").
+bool ExpectSoon(const std::function<bool()>& condition, const std::string& what,
+                std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                std::source_location caller = std::source_location::current());
 
 struct Reply {
     enum class Action { Ok, Cancel, CloseBox };

@@ -149,7 +149,8 @@ TEST_F(FormLibrary, EditsAreNamedForScreenReadersByTheLabelBesideThem) {
 
 TEST_F(FormLibrary, AltWithTheAcceleratorClicksTheButton) {
     QTest::keyClick(Probe->Window(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(Probe->clicks, 1);
+    ExpectSoon([] { return Probe->clicks > 0; }, "Alt+A to click Agregar");
+    EXPECT_EQ(Probe->clicks, 1);
 }
 
 TEST_F(FormLibrary, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
