@@ -45,12 +45,4 @@ TEST_F(ArregloKeyboard, AltIMovesBetweenIngresarAndInsertarAndEnterPressesTheOne
         << "the button keeps the focus after its prompts";
 }
 
-TEST_F(ArregloKeyboard, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(Form1);
-}
-
-TEST_F(ArregloKeyboard, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(Form1);
-}
-
 }  // namespace

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "testing/Contrast.h"
 #include "testing/FormTesting.h"
+#include "testing/WindowConformance.h"
+#include "text/Conversions.h"
 
 namespace {
 
@@ -49,40 +50,48 @@ std::vector<Reply> typing(const std::vector<std::string>& answers) {
     return replies;
 }
 
+// The window has no creation handler, so each test starts the globals afresh.
+void startAfresh() {
+    std::fill(std::begin(datos), std::end(datos), 0.0f);
+    n = 0;
+}
+
+Boxes click(TButton* button, std::vector<Reply> replies = {}) {
+    return WithReplies(std::move(replies), [button] { Click(button); });
+}
+
+// Ingresar with the count typed into edN, answering the prompts in turn.
+Boxes fill(const std::string& count, std::vector<Reply> replies) {
+    TypeInto(Form1->edN, count);
+    return click(Form1->btnIngresar, std::move(replies));
+}
+
+// A fill that must go through: one answer per element, no other box.
+void fillWith(const std::vector<std::string>& answers) {
+    const int count = static_cast<int>(answers.size());
+    ASSERT_EQ(fill(std::to_string(count), typing(answers)), elementPrompts(count));
+    ASSERT_EQ(n, count);
+}
+
+Items items() {
+    Items out;
+    TStrings* lines = Form1->LstNum->Items();
+    for (int i = 0; i < lines->Count(); ++i) out.push_back(lines->Strings(i).str());
+    return out;
+}
+
+std::vector<float> inUse() { return {datos, datos + n}; }
+
+Boxes pressAlt(Qt::Key key, std::vector<Reply> replies) {
+    return WithReplies(std::move(replies), [key] { PressAlt(Form1, key); });
+}
+
 class ArregloWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        // The window has no creation handler, so each test starts the globals afresh.
-        std::fill(std::begin(datos), std::end(datos), 0.0f);
-        n = 0;
+        startAfresh();
         FormTest::SetUp();
     }
-
-    static Boxes click(TButton* button, std::vector<Reply> replies = {}) {
-        return WithReplies(std::move(replies), [button] { Click(button); });
-    }
-
-    // Ingresar with the count typed into edN, answering the prompts in turn.
-    static Boxes fill(const std::string& count, std::vector<Reply> replies) {
-        TypeInto(Form1->edN, count);
-        return click(Form1->btnIngresar, std::move(replies));
-    }
-
-    // A fill that must go through: one answer per element, no other box.
-    static void fillWith(const std::vector<std::string>& answers) {
-        const int count = static_cast<int>(answers.size());
-        ASSERT_EQ(fill(std::to_string(count), typing(answers)), elementPrompts(count));
-        ASSERT_EQ(n, count);
-    }
-
-    static Items items() {
-        Items out;
-        TStrings* lines = Form1->LstNum->Items();
-        for (int i = 0; i < lines->Count(); ++i) out.push_back(lines->Strings(i).str());
-        return out;
-    }
-
-    static std::vector<float> inUse() { return {datos, datos + n}; }
 };
 
 TEST_F(ArregloWindow, OpensEmptyWithTheCaretInTheCount) {
@@ -90,7 +99,6 @@ TEST_F(ArregloWindow, OpensEmptyWithTheCaretInTheCount) {
     EXPECT_EQ(Form1->edN->Text(), "");
     EXPECT_EQ(items(), Items{});
     EXPECT_EQ(FocusedWidget(), Form1->edN->Widget());
-    EXPECT_EQ(Form1->edN->Widget()->accessibleName(), "Numero de Elementos");
 }
 
 TEST_F(ArregloWindow, EachAnswerIsStoredAsAFloatAndListedAsStored) {
@@ -352,26 +360,13 @@ TEST_F(ArregloWindow, LimpiarEmptiesTheCountAndTheListAndStartsTheArrayAfresh) {
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(ArregloWindow, AltAndTheUnderlinedLetterClicksTheButton) {
-    fillWith({"7", "3"});
+// Ingresar and Insertar share the I: Alt+I goes from one to the other and
+// clicks neither, and Space clicks the one it reached.
+TEST_F(ArregloWindow, AltIGoesBetweenIngresarAndInsertarAndSpaceClicksTheOneReached) {
     Form1->edN->SetFocus();
-    const auto press = [](Qt::Key key, std::vector<Reply> replies) {
-        return WithReplies(std::move(replies), [key] { PressAlt(Form1, key); });
-    };
-    EXPECT_EQ(press(Qt::Key_B, typing({"3"})),
-              (Boxes{BuscarPrompt, Message("Dato se encuentra en posicon 1")}));
-    EXPECT_EQ(press(Qt::Key_M, {Reply::Cancel(), Reply::Ok()}),
-              (Boxes{ModificarPrompt, ErrorBox(notAFloat(""))}));
-    EXPECT_EQ(press(Qt::Key_E, typing({"7"})), (Boxes{EliminarPrompt, Message("Dato eliminado")}));
-    EXPECT_EQ(press(Qt::Key_L, {}), Boxes{});
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(items(), Items{});
-
-    // Ingresar and Insertar share the I: Alt+I goes from one to the other and
-    // clicks neither, and Space clicks the one it reached.
-    EXPECT_EQ(press(Qt::Key_I, {}), Boxes{});
+    EXPECT_EQ(pressAlt(Qt::Key_I, {}), Boxes{});
     EXPECT_EQ(FocusedWidget(), Form1->btnIngresar->Widget());
-    EXPECT_EQ(press(Qt::Key_I, {}), Boxes{});
+    EXPECT_EQ(pressAlt(Qt::Key_I, {}), Boxes{});
     EXPECT_EQ(FocusedWidget(), Form1->Button3->Widget());
     EXPECT_EQ(WithReplies({Reply::Type("5"), Reply::Type("0"), Reply::Ok()},
                           [] {
@@ -382,48 +377,14 @@ TEST_F(ArregloWindow, AltAndTheUnderlinedLetterClicksTheButton) {
     EXPECT_EQ(items(), Items{"5"});
 }
 
-TEST_F(ArregloWindow, SalirClosesTheWindow) {
-    Click(Form1->btnSalir);
-    QTRY_VERIFY(!Form1->Window()->isVisible());
-}
-
-TEST_F(ArregloWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1);
-    ExpectTabWalk({
-        "edN",
-        "LstNum",
-        "btnIngresar",
-        "btnBuscar",
-        "brnOrdenar",
-        "btnSalir",
-        "btnEliminar",
-        "btnModificar",
-        "Button3",
-        "btnLimpiar",
-    });
-}
-
-TEST_F(ArregloWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this] {
-        ReopenWindow();
-        fillWith({"7", "-2.5", "1e-20"});
-        return Form1;
-    });
-}
-
-TEST_F(ArregloWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
-}
-
 TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView) {
     std::vector<std::string> answers(100, "1");
     answers[99] = "-1.17549435E-38";
     fillWith(answers);
     QListWidget* list = Form1->LstNum->List();
     // Once the events of the fill are handled, as the user sees it.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(99))); }, 2000))
-        << "the line just added is out of view";
+    ExpectSoon([&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(99))); },
+               "the line just added to come into view", std::chrono::seconds(2));
     const QRect last = list->visualItemRect(list->item(99));
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
     EXPECT_TRUE(TextEndsClearOfRightEdge(list->viewport(), last)) << "cut at the edge, no ellipsis";
@@ -432,3 +393,68 @@ TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView
 }
 
 }  // namespace
+
+// What every window must do (testing/WindowConformance.h), described for this one;
+// outside the anonymous namespace, as CTest puts its name in the tests' names.
+struct ArregloWindowTraits {
+    using Form = TForm1;
+    static constexpr TForm1** global = &Form1;
+    static void Reset() { startAfresh(); }
+
+    static inline const std::vector<std::string> tabOrder = {
+        "edN",      "LstNum",      "btnIngresar",  "btnBuscar", "brnOrdenar",
+        "btnSalir", "btnEliminar", "btnModificar", "Button3",   "btnLimpiar",
+    };
+    static inline const std::vector<FieldText<TForm1>> fieldNames = {{&TForm1::edN, "Numero de Elementos"}};
+
+    static inline const std::vector<FieldText<TForm1>> entry = {{&TForm1::edN, "2"}};
+    static void ExpectNothingDone() {
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(items(), Items{});
+    }
+    static std::vector<AltPress> Accelerators() {
+        return {
+            {.key = Qt::Key_B,
+             .first =
+                 [] {
+                     fillWith({"7", "3"});
+                     Form1->edN->SetFocus();
+                 },
+             .replies = typing({"3"}),
+             .boxes = {BuscarPrompt, Message("Dato se encuentra en posicon 1")}},
+            {.key = Qt::Key_M,
+             .replies = {Reply::Cancel(), Reply::Ok()},
+             .boxes = {ModificarPrompt, ErrorBox(notAFloat(""))}},
+            {.key = Qt::Key_E,
+             .replies = typing({"7"}),
+             .boxes = {EliminarPrompt, Message("Dato eliminado")}},
+            {.key = Qt::Key_L,
+             .expect =
+                 [] {
+                     EXPECT_EQ(n, 0);
+                     EXPECT_EQ(items(), Items{});
+                 }},
+        };
+    }
+    // Salir carries no accelerator: it is clicked.
+    static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
+
+    static void ShowResults() { fillWith({"7", "-2.5", "1e-20"}); }
+
+    // Its edit and its buttons.
+    static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::edN};
+    static inline const std::vector<TButton* TForm1::*> randomButtons = {
+        &TForm1::btnIngresar,  &TForm1::btnBuscar, &TForm1::brnOrdenar, &TForm1::btnEliminar,
+        &TForm1::btnModificar, &TForm1::Button3,   &TForm1::btnLimpiar};
+
+    // After every action, whatever was typed or answered: the count within the
+    // array, and the list showing exactly the elements in use.
+    static void CheckAfterRandomAction(const RandomAction&) {
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, capacidadDatos);
+        TStrings* lines = Form1->LstNum->Items();
+        ASSERT_EQ(lines->Count(), n);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(lines->Strings(i), FloatToStr(datos[i])) << "element " << i;
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ArregloWindow, WindowConformance, ArregloWindowTraits);

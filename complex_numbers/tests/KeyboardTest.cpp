@@ -32,14 +32,6 @@ TEST_F(ComplejosKeyboard, OperandsJoinedByAltCAndAltNAreCalculatedAsTypedAtAnySp
     }
 }
 
-TEST_F(ComplejosKeyboard, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(Form1);
-}
-
-TEST_F(ComplejosKeyboard, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(Form1);
-}
-
 TEST_F(ComplejosKeyboard, AfterTheErrorBoxTheFirstRealPartIsTypedWhereItBelongs) {
     const auto boxes = WithReplies({Reply::Ok()}, [] { Keys("{Alt+C}"); });
     EXPECT_EQ(boxes.size(), 1u);

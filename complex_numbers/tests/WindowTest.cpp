@@ -5,32 +5,31 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "testing/Contrast.h"
+#include "Unitcomplejo.h"
 #include "testing/FormTesting.h"
+#include "testing/WindowConformance.h"
+#include "text/Conversions.h"
 
 namespace {
 
 using Texts = std::array<std::string, 4>;
 
-class ComplejosWindow : public FormTest<TForm1, &Form1> {
-protected:
-    static std::array<TEdit*, 4> operands() {
-        return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
-    }
-    static std::array<TEdit*, 4> results() {
-        return {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion, Form1->EdDivision};
-    }
-    static Texts textsOf(const std::array<TEdit*, 4>& edits) {
-        Texts out;
-        for (std::size_t i = 0; i < edits.size(); ++i) out[i] = edits[i]->Text().str();
-        return out;
-    }
+std::array<TEdit*, 4> operands() { return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2}; }
+std::array<TEdit*, 4> results() {
+    return {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion, Form1->EdDivision};
+}
+Texts textsOf(const std::array<TEdit*, 4>& edits) {
+    Texts out;
+    for (std::size_t i = 0; i < edits.size(); ++i) out[i] = edits[i]->Text().str();
+    return out;
+}
 
-    static std::vector<ModalBox> calculate(const Texts& typed, std::vector<Reply> replies = {}) {
-        for (std::size_t i = 0; i < typed.size(); ++i) TypeInto(operands()[i], typed[i]);
-        return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
-    }
-};
+std::vector<ModalBox> calculate(const Texts& typed, std::vector<Reply> replies = {}) {
+    for (std::size_t i = 0; i < typed.size(); ++i) TypeInto(operands()[i], typed[i]);
+    return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
+}
+
+using ComplejosWindow = FormTest<TForm1, &Form1>;
 
 TEST_F(ComplejosWindow, OpensWithItsCaptionsEmptyEditsAndTheCaretInTheFirstRealPart) {
     EXPECT_EQ(Form1->Caption(), "Numeros Complejos");
@@ -107,50 +106,6 @@ TEST_F(ComplejosWindow, ARefusedCalculationShowsItsErrorAndKeepsThePreviousResul
     }
 }
 
-TEST_F(ComplejosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
-    EXPECT_EQ(Form1->EdImag2->Widget()->accessibleName(), "Parte Imaginaria");
-    EXPECT_EQ(Form1->EdMultiplicacion->Widget()->accessibleName(), "Multiplicación");
-
-    // Enter calculates nothing: no button is the default.
-    for (std::size_t i = 0; i < 4; ++i) TypeInto(operands()[i], "1");
-    QTest::keyClick(Form1->EdImag2->Widget(), Qt::Key_Return);
-    EXPECT_EQ(textsOf(results()), Texts{});
-
-    PressAlt(Form1, Qt::Key_C);
-    EXPECT_EQ(Form1->EdSuma->Text().str(), std::string("2 + 2i"));
-    PressAlt(Form1, Qt::Key_S);
-    QTRY_VERIFY(!Form1->Window()->isVisible());
-}
-
-TEST_F(ComplejosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1);
-    ExpectTabWalk({
-        "EdReal1",
-        "EdImag1",
-        "EdReal2",
-        "EdImag2",
-        "EdSuma",
-        "EdResta",
-        "EdMultiplicacion",
-        "EdDivision",
-        "btnCalcular",
-        "btnNuevo",
-        "btnSalir",
-    });
-}
-
-TEST_F(ComplejosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this] {
-        ReopenWindow();
-        calculate({"1", "2", "3", "4"});
-        return Form1;
-    });
-}
-
-TEST_F(ComplejosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
-}
-
 TEST_F(ComplejosWindow, ResultsAtTheFloatRangesEndsShowTheirBeginningAndAreWholeInTheirTooltip) {
     calculate({"3.40282346638529E38", "-1.40129846432482E-45", "0", "1"});
     for (TEdit* result : results()) {
@@ -164,4 +119,80 @@ TEST_F(ComplejosWindow, ResultsAtTheFloatRangesEndsShowTheirBeginningAndAreWhole
     EXPECT_EQ(Form1->EdSuma->Text(), "3.40282346638529E38 + 1i");
 }
 
+using Results = std::array<AnsiString, 4>;
+
+Results shownResults() {
+    return {Form1->EdSuma->Text(), Form1->EdResta->Text(), Form1->EdMultiplicacion->Text(),
+            Form1->EdDivision->Text()};
+}
+
+// What a calculation from the four input edits must show, or the error it must raise.
+Results expectedResults() {
+    const Complejo z1{StrToSingle(Form1->EdReal1->Text()), StrToSingle(Form1->EdImag1->Text())};
+    const Complejo z2{StrToSingle(Form1->EdReal2->Text()), StrToSingle(Form1->EdImag2->Text())};
+    Complejo suma, resta, producto, cociente;
+    sumar(z1, z2, suma);
+    restar(z1, z2, resta);
+    multiplicar(z1, z2, producto);
+    dividir(z1, z2, cociente);
+    return {aTexto(suma), aTexto(resta), aTexto(producto), aTexto(cociente)};
+}
+
+Results before;
+
 }  // namespace
+
+// What every window must do (testing/WindowConformance.h), described for this one;
+// outside the anonymous namespace, as CTest puts its name in the tests' names.
+struct ComplejosWindowTraits {
+    using Form = TForm1;
+    static constexpr TForm1** global = &Form1;
+    static void Opened() { before = shownResults(); }
+
+    static inline const std::vector<std::string> tabOrder = {
+        "EdReal1",          "EdImag1",    "EdReal2",     "EdImag2",  "EdSuma",   "EdResta",
+        "EdMultiplicacion", "EdDivision", "btnCalcular", "btnNuevo", "btnSalir",
+    };
+    static inline const std::vector<FieldText<TForm1>> fieldNames = {
+        {&TForm1::EdImag2, "Parte Imaginaria"}, {&TForm1::EdMultiplicacion, "Multiplicación"}};
+
+    static inline const std::vector<FieldText<TForm1>> entry = {
+        {&TForm1::EdReal1, "1"}, {&TForm1::EdImag1, "1"}, {&TForm1::EdReal2, "1"}, {&TForm1::EdImag2, "1"}};
+    static void ExpectNothingDone() { EXPECT_EQ(textsOf(results()), Texts{}); }
+    static std::vector<AltPress> Accelerators() {
+        return {{.key = Qt::Key_C,
+                 .expect = [] { EXPECT_EQ(Form1->EdSuma->Text().str(), std::string("2 + 2i")); }}};
+    }
+    static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
+
+    static void ShowResults() { calculate({"1", "2", "3", "4"}); }
+
+    // Its edits, and its buttons with Calcular twice as likely.
+    static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::EdReal1, &TForm1::EdImag1,
+                                                                     &TForm1::EdReal2, &TForm1::EdImag2};
+    static inline const std::vector<TButton* TForm1::*> randomButtons = {
+        &TForm1::btnCalcular, &TForm1::btnCalcular, &TForm1::btnNuevo};
+
+    // After "Calcular": either all four results of these inputs and no box, or
+    // the error box and the four results as they were. Nothing else changes them.
+    static void CheckAfterRandomAction(const RandomAction& action) {
+        const Results now = shownResults();
+        if (action.clicked == Form1->btnCalcular) {
+            try {
+                const Results expected = expectedResults();
+                ASSERT_TRUE(action.boxes.empty());
+                ASSERT_EQ(now, expected);
+            } catch (const Exception& error) {
+                ASSERT_EQ(action.boxes, std::vector{ErrorBox(error.Message.str())});
+                ASSERT_EQ(now, before);
+            }
+        } else if (action.clicked == Form1->btnNuevo) {
+            ASSERT_EQ(now, Results{});
+        } else {
+            ASSERT_EQ(now, before);
+        }
+        for (const AnsiString& text : now) AssertShowsNoNonFinite(text);
+        before = now;
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(ComplejosWindow, WindowConformance, ComplejosWindowTraits);

@@ -34,14 +34,6 @@ TEST_F(RegresionKeyboard, PointsJoinedByAltAAndAltCAreAddedAndFittedAsTypedAtAny
     }
 }
 
-TEST_F(RegresionKeyboard, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(Form1);
-}
-
-TEST_F(RegresionKeyboard, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(Form1);
-}
-
 TEST_F(RegresionKeyboard, AfterTheMessageBoxTheMissingCoordinateIsTypedWhereItBelongs) {
     Keys("1");
     const auto boxes = WithReplies({Reply::Ok()}, [] { Keys("{Alt+A}"); });

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "testing/Contrast.h"
 #include "testing/FormTesting.h"
+#include "testing/WindowConformance.h"
 #include "text/Conversions.h"
 
 namespace {
@@ -16,45 +16,48 @@ namespace {
 using Row = std::vector<std::string>;
 using Coordinates = std::vector<std::pair<std::string, std::string>>;
 
+void startAfresh() {
+    std::fill(std::begin(puntos), std::end(puntos), Punto{});
+    n = 7;  // FormCreate starts the table afresh
+    m = 0;
+    b = 0;
+}
+
+std::vector<ModalBox> add(const std::string& x, const std::string& y, std::vector<Reply> replies = {}) {
+    TypeInto(Form1->Edx, x);
+    TypeInto(Form1->Edy, y);
+    return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
+}
+void addAll(const Coordinates& points) {
+    for (const auto& [x, y] : points) ASSERT_TRUE(add(x, y).empty()) << x << ", " << y;
+}
+std::vector<ModalBox> calcular(std::vector<Reply> replies = {}) {
+    return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
+}
+// Alt+A, so the click itself moves no focus and what the handler does shows.
+std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
+    return WithReplies(std::move(replies), [] { PressAlt(Form1, Qt::Key_A); });
+}
+
+std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
+void expectStartState() {
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(Form1->GrdPuntos->ColCount(), 3);
+    EXPECT_EQ(Form1->GrdPuntos->Cells(0, 0), "");
+    EXPECT_EQ(Form1->GrdPuntos->Cells(1, 0), " X  ");
+    EXPECT_EQ(Form1->GrdPuntos->Cells(2, 0), " Y  ");
+    EXPECT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
+    EXPECT_EQ(Form1->Edx->Text(), "");
+    EXPECT_EQ(Form1->Edy->Text(), "");
+    EXPECT_EQ(Form1->EdEcuacion->Text(), "");
+    EXPECT_EQ(FocusedWidget(), Form1->Edx->Widget());
+}
+
 class RegresionWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        std::fill(std::begin(puntos), std::end(puntos), Punto{});
-        n = 7;  // FormCreate starts the table afresh
-        m = 0;
-        b = 0;
+        startAfresh();
         FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> add(const std::string& x, const std::string& y,
-                                     std::vector<Reply> replies = {}) {
-        TypeInto(Form1->Edx, x);
-        TypeInto(Form1->Edy, y);
-        return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
-    }
-    static void addAll(const Coordinates& points) {
-        for (const auto& [x, y] : points) ASSERT_TRUE(add(x, y).empty()) << x << ", " << y;
-    }
-    static std::vector<ModalBox> calcular(std::vector<Reply> replies = {}) {
-        return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
-    }
-    // Alt+A, so the click itself moves no focus and what the handler does shows.
-    static std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
-        return WithReplies(std::move(replies), [] { PressAlt(Form1, Qt::Key_A); });
-    }
-
-    static std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
-    static void expectStartState() {
-        EXPECT_EQ(n, 0);
-        EXPECT_EQ(Form1->GrdPuntos->ColCount(), 3);
-        EXPECT_EQ(Form1->GrdPuntos->Cells(0, 0), "");
-        EXPECT_EQ(Form1->GrdPuntos->Cells(1, 0), " X  ");
-        EXPECT_EQ(Form1->GrdPuntos->Cells(2, 0), " Y  ");
-        EXPECT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
-        EXPECT_EQ(Form1->Edx->Text(), "");
-        EXPECT_EQ(Form1->Edy->Text(), "");
-        EXPECT_EQ(Form1->EdEcuacion->Text(), "");
-        EXPECT_EQ(FocusedWidget(), Form1->Edx->Widget());
     }
 };
 
@@ -284,58 +287,6 @@ TEST_F(RegresionWindow, ALineBeyondTheFloatRangeShowsTheErrorAndLeavesTheEquatio
     EXPECT_EQ(b, 1);
 }
 
-TEST_F(RegresionWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
-    EXPECT_EQ(Form1->Edx->Widget()->accessibleName(), "x");
-    EXPECT_EQ(Form1->Edy->Widget()->accessibleName(), "y");
-    EXPECT_EQ(Form1->EdEcuacion->Widget()->accessibleName(), "Ecuacion");
-
-    // Enter in a field clicks nothing: no button is the default.
-    TypeInto(Form1->Edx, "1");
-    TypeInto(Form1->Edy, "2");
-    QTest::keyClick(Form1->Edy->Widget(), Qt::Key_Return);
-    EXPECT_EQ(n, 0);
-
-    PressAlt(Form1, Qt::Key_A);
-    EXPECT_EQ(n, 1);
-    TypeInto(Form1->Edx, "2");
-    TypeInto(Form1->Edy, "4");
-    PressAlt(Form1, Qt::Key_A);
-    EXPECT_EQ(n, 2);
-    PressAlt(Form1, Qt::Key_C);
-    EXPECT_EQ(Form1->EdEcuacion->Text(), AnsiString("Y = 2 X "));
-    PressAlt(Form1, Qt::Key_L);
-    EXPECT_EQ(n, 0);
-    PressAlt(Form1, Qt::Key_S);
-    QTRY_VERIFY(!Form1->Window()->isVisible());
-}
-
-TEST_F(RegresionWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1);
-    ExpectTabWalk({
-        "Edx",
-        "Edy",
-        "GrdPuntos",
-        "btnAgregar",
-        "btnCalcular",
-        "btnLimpiar",
-        "btnSalir",
-        "EdEcuacion",
-    });
-}
-
-TEST_F(RegresionWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this] {
-        ReopenWindow();
-        addAll({{"1", "3"}, {"2", "5"}});
-        calcular();
-        return Form1;
-    });
-}
-
-TEST_F(RegresionWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
-}
-
 TEST_F(RegresionWindow, ALongEquationShowsItsBeginningAndIsWholeInItsTooltip) {
     addAll({{"0.1", "0.2"}, {"0.7", "-0.35"}, {"1.3", "2.9"}});
     calcular();
@@ -355,12 +306,11 @@ TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {
         Click(Form1->btnLimpiar);
         for (int i = 1; i <= points; ++i) ASSERT_TRUE(add(std::to_string(i), "7.1").empty());
         // Once the events of the add are handled, as the user sees it.
-        EXPECT_TRUE(QTest::qWaitFor(
+        ExpectSoon(
             [&] {
                 return table->viewport()->rect().contains(table->visualItemRect(table->item(points - 1, 0)));
             },
-            2000))
-            << "the point just added is out of view";
+            "the point just added to come into view", std::chrono::seconds(2));
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
         const int lastColumnEnd = table->columnViewportPosition(1) + table->columnWidth(1);
         EXPECT_LE(lastColumnEnd, table->viewport()->width()) << "the scroll bar covers the Y column";
@@ -379,4 +329,79 @@ TEST_F(RegresionWindow, ASixtyDigitCoordinateIsShownFromItsBeginningAndWholeInIt
     EXPECT_EQ(ToolTipAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center()), shown);
 }
 
+AnsiString equationBefore;
+
 }  // namespace
+
+// What every window must do (testing/WindowConformance.h), described for this one;
+// outside the anonymous namespace, as CTest puts its name in the tests' names.
+struct RegresionWindowTraits {
+    using Form = TForm1;
+    static constexpr TForm1** global = &Form1;
+    static void Reset() { startAfresh(); }
+    static void Opened() { equationBefore = Form1->EdEcuacion->Text(); }
+
+    static inline const std::vector<std::string> tabOrder = {
+        "Edx", "Edy", "GrdPuntos", "btnAgregar", "btnCalcular", "btnLimpiar", "btnSalir", "EdEcuacion",
+    };
+    static inline const std::vector<FieldText<TForm1>> fieldNames = {
+        {&TForm1::Edx, "x"}, {&TForm1::Edy, "y"}, {&TForm1::EdEcuacion, "Ecuacion"}};
+
+    static inline const std::vector<FieldText<TForm1>> entry = {{&TForm1::Edx, "1"}, {&TForm1::Edy, "2"}};
+    static void ExpectNothingDone() { EXPECT_EQ(n, 0); }
+    static std::vector<AltPress> Accelerators() {
+        return {
+            {.key = Qt::Key_A, .expect = [] { EXPECT_EQ(n, 1); }},
+            {.key = Qt::Key_A,
+             .first =
+                 [] {
+                     TypeInto(Form1->Edx, "2");
+                     TypeInto(Form1->Edy, "4");
+                 },
+             .expect = [] { EXPECT_EQ(n, 2); }},
+            {.key = Qt::Key_C,
+             .expect = [] { EXPECT_EQ(Form1->EdEcuacion->Text(), AnsiString("Y = 2 X ")); }},
+            {.key = Qt::Key_L, .expect = [] { EXPECT_EQ(n, 0); }},
+        };
+    }
+    static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
+
+    static void ShowResults() {
+        addAll({{"1", "3"}, {"2", "5"}});
+        calcular();
+    }
+
+    // Its edits, and its buttons with Agregar three times as likely.
+    static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::Edx, &TForm1::Edy};
+    static inline const std::vector<TButton* TForm1::*> randomButtons = {
+        &TForm1::btnAgregar, &TForm1::btnAgregar, &TForm1::btnAgregar, &TForm1::btnCalcular,
+        &TForm1::btnLimpiar};
+
+    // After every action: the count within the table, the grid showing exactly
+    // the points in use plus the empty last row, and an equation that only
+    // Calcular (when a line exists) or Limpiar changes, never showing INF or NAN.
+    static void CheckAfterRandomAction(const RandomAction& action) {
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, capacidadPuntos);
+        TStringGrid* grid = Form1->GrdPuntos;
+        ASSERT_EQ(grid->RowCount(), n + 2);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(grid->Cells(0, i + 1), IntToStr(i + 1));
+            ASSERT_EQ(grid->Cells(1, i + 1), FloatToStr(puntos[i].x));
+            ASSERT_EQ(grid->Cells(2, i + 1), FloatToStr(puntos[i].y));
+        }
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(grid->Cells(c, n + 1), "");
+
+        const AnsiString equation = Form1->EdEcuacion->Text();
+        if (action.clicked == Form1->btnCalcular && action.boxes.empty()) {
+            ASSERT_EQ(equation.str().rfind("Y = " + FloatToStr(m).str() + " X ", 0), 0u) << equation;
+        } else if (action.clicked == Form1->btnLimpiar) {
+            ASSERT_EQ(equation, "");
+        } else if (action.typedInto != Form1->EdEcuacion) {
+            ASSERT_EQ(equation, equationBefore);
+        }
+        AssertShowsNoNonFinite(equation);
+        equationBefore = equation;
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(RegresionWindow, WindowConformance, RegresionWindowTraits);

@@ -24,14 +24,6 @@ TEST_F(PuntosKeyboard, PointsJoinedByAltCAndAltLAreCalculatedAsTypedAtAnySpeed) 
     }
 }
 
-TEST_F(PuntosKeyboard, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(Form1);
-}
-
-TEST_F(PuntosKeyboard, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(Form1);
-}
-
 TEST_F(PuntosKeyboard, AfterTheErrorBoxTheFirstCoordinateIsTypedWhereItBelongs) {
     const auto boxes = WithReplies({Reply::Ok()}, [] { Keys("{Alt+C}"); });
     EXPECT_EQ(boxes.size(), 1u);

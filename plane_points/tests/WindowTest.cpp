@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "testing/Contrast.h"
+#include "Unitpunto.h"
 #include "testing/FormTesting.h"
+#include "testing/WindowConformance.h"
+#include "text/Conversions.h"
 
 namespace {
 
@@ -19,34 +21,33 @@ struct Entry {
     const char* y2;
 };
 
-class PuntosWindow : public FormTest<TForm1, &Form1> {
-protected:
-    static void enter(const Entry& e) {
-        TypeInto(Form1->Edx1, e.x1);
-        TypeInto(Form1->Edy1, e.y1);
-        TypeInto(Form1->Edx2, e.x2);
-        TypeInto(Form1->Edy2, e.y2);
-    }
+void enter(const Entry& e) {
+    TypeInto(Form1->Edx1, e.x1);
+    TypeInto(Form1->Edy1, e.y1);
+    TypeInto(Form1->Edx2, e.x2);
+    TypeInto(Form1->Edy2, e.y2);
+}
 
-    static std::vector<ModalBox> calcular(const Entry& e, std::vector<Reply> replies = {}) {
-        enter(e);
-        return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
-    }
+std::vector<ModalBox> calcular(const Entry& e, std::vector<Reply> replies = {}) {
+    enter(e);
+    return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
+}
 
-    static std::vector<std::string> edits() {
-        return {Form1->Edx1->Text().str(), Form1->Edy1->Text().str(), Form1->Edx2->Text().str(),
-                Form1->Edy2->Text().str()};
-    }
+std::vector<std::string> edits() {
+    return {Form1->Edx1->Text().str(), Form1->Edy1->Text().str(), Form1->Edx2->Text().str(),
+            Form1->Edy2->Text().str()};
+}
 
-    static void expectResults(const std::string& distancia, const std::string& ecuacion) {
-        EXPECT_EQ(Form1->lblDistancia->Caption(), distancia);
-        EXPECT_EQ(Form1->lblEcuacion->Caption(), ecuacion);
-    }
+void expectResults(const std::string& distancia, const std::string& ecuacion) {
+    EXPECT_EQ(Form1->lblDistancia->Caption(), distancia);
+    EXPECT_EQ(Form1->lblEcuacion->Caption(), ecuacion);
+}
 
-    static void expectDesignedSize(TLabel* label) {
-        EXPECT_EQ(label->Widget()->size(), QSize(105, 25)) << label->Widget()->objectName().toStdString();
-    }
-};
+void expectDesignedSize(TLabel* label) {
+    EXPECT_EQ(label->Widget()->size(), QSize(105, 25)) << label->Widget()->objectName().toStdString();
+}
+
+using PuntosWindow = FormTest<TForm1, &Form1>;
 
 TEST_F(PuntosWindow, OpensWithEmptyFieldsAndResultsAndTheCaretInTheFirstX) {
     EXPECT_EQ(Form1->Caption(), "Puntos del Plano Cartesiano");
@@ -235,50 +236,6 @@ TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
     EXPECT_EQ(Form1->lblDistancia->Caption(), "4.47213595499958");
 }
 
-TEST_F(PuntosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
-    EXPECT_EQ(Form1->Edx1->Widget()->accessibleName(), "x");
-    EXPECT_EQ(Form1->Edy2->Widget()->accessibleName(), "y");
-
-    enter({"0", "1", "1", "3"});
-    QTest::keyClick(Form1->Edy2->Widget(), Qt::Key_Return);
-    expectResults("", "");  // no button is the default
-
-    PressAlt(Form1, Qt::Key_C);
-    EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString("Y = 2x +1"));
-    Form1->Edy1->SetFocus();
-    PressAlt(Form1, Qt::Key_L);
-    EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString(""));
-    EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
-    PressAlt(Form1, Qt::Key_S);
-    QTRY_VERIFY(!Form1->Window()->isVisible());
-}
-
-TEST_F(PuntosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1);
-    ExpectTabWalk({
-        "Edx1",
-        "Edy1",
-        "Edx2",
-        "Edy2",
-        "btnCalcular",
-        "btnLimpiar",
-        "btnSalir",
-    });
-}
-
-TEST_F(PuntosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this] {
-        ReopenWindow();
-        calcular({"0", "1", "1", "3"});
-        return Form1;
-    });
-}
-
-TEST_F(PuntosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
-}
-
 TEST_F(PuntosWindow, AResultTooLongForItsLabelEndsWithAnEllipsisAndIsWholeInItsTooltip) {
     QLabel* ecuacion = Form1->lblEcuacion->Label();
     calcular({"0", "0", "3", "4"});  // wider than the label's 105 pixels
@@ -302,4 +259,92 @@ TEST_F(PuntosWindow, AResultTooLongForItsLabelEndsWithAnEllipsisAndIsWholeInItsT
     EXPECT_FALSE(TextEndsClearOfRightEdge(ecuacion, QRect(0, 0, 30, 20))) << "the text itself is drawn";
 }
 
+struct Labels {
+    AnsiString distancia, ecuacion;
+    friend bool operator==(const Labels&, const Labels&) = default;
+};
+Labels shown() { return {Form1->lblDistancia->Caption(), Form1->lblEcuacion->Caption()}; }
+
+Labels before;
+
 }  // namespace
+
+// What every window must do (testing/WindowConformance.h), described for this one;
+// outside the anonymous namespace, as CTest puts its name in the tests' names.
+struct PuntosWindowTraits {
+    using Form = TForm1;
+    static constexpr TForm1** global = &Form1;
+    static void Opened() { before = shown(); }
+
+    static inline const std::vector<std::string> tabOrder = {
+        "Edx1", "Edy1", "Edx2", "Edy2", "btnCalcular", "btnLimpiar", "btnSalir",
+    };
+    static inline const std::vector<FieldText<TForm1>> fieldNames = {{&TForm1::Edx1, "x"},
+                                                                     {&TForm1::Edy2, "y"}};
+
+    static inline const std::vector<FieldText<TForm1>> entry = {
+        {&TForm1::Edx1, "0"}, {&TForm1::Edy1, "1"}, {&TForm1::Edx2, "1"}, {&TForm1::Edy2, "3"}};
+    static void ExpectNothingDone() { expectResults("", ""); }
+    static std::vector<AltPress> Accelerators() {
+        return {
+            {.key = Qt::Key_C,
+             .expect = [] { EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString("Y = 2x +1")); }},
+            {.key = Qt::Key_L,
+             .first = [] { Form1->Edy1->SetFocus(); },
+             .expect =
+                 [] {
+                     EXPECT_EQ(Form1->lblEcuacion->Caption(), AnsiString(""));
+                     EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
+                     EXPECT_EQ(FocusedWidget(), Form1->Edx1->Widget());
+                 }},
+        };
+    }
+    static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
+
+    static void ShowResults() { calcular({"0", "1", "1", "3"}); }
+
+    // Its edits, and its buttons with Calcular twice as likely.
+    static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::Edx1, &TForm1::Edy1,
+                                                                     &TForm1::Edx2, &TForm1::Edy2};
+    static inline const std::vector<TButton* TForm1::*> randomButtons = {
+        &TForm1::btnCalcular, &TForm1::btnCalcular, &TForm1::btnLimpiar};
+
+    // After "Calcular": the distance of the typed points, then the line through
+    // them or the error box with the previous equation; after a rejected input
+    // both labels as they were. The labels never grow and never show INF or NAN.
+    static void CheckAfterRandomAction(const RandomAction& action) {
+        const Labels now = shown();
+        if (action.clicked == Form1->btnCalcular) {
+            Punto p1, p2;
+            try {
+                p1 = {StrToSingle(Form1->Edx1->Text()), StrToSingle(Form1->Edy1->Text())};
+                p2 = {StrToSingle(Form1->Edx2->Text()), StrToSingle(Form1->Edy2->Text())};
+            } catch (const Exception& error) {
+                ASSERT_EQ(action.boxes, std::vector{ErrorBox(error.Message.str())});
+                ASSERT_EQ(now, before);
+                before = now;
+                return;
+            }
+            ASSERT_EQ(now.distancia, FloatToStr(distancia(p1, p2)));
+            try {
+                float pendiente, ordenada;
+                recta(p1, p2, pendiente, ordenada);
+                ASSERT_TRUE(action.boxes.empty());
+                ASSERT_EQ(now.ecuacion, "Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada));
+            } catch (const Exception& error) {
+                ASSERT_EQ(action.boxes, std::vector{ErrorBox(error.Message.str())});
+                ASSERT_EQ(now.ecuacion, before.ecuacion);
+            }
+        } else if (action.clicked == Form1->btnLimpiar) {
+            ASSERT_EQ(now, Labels{});
+        } else {
+            ASSERT_EQ(now, before);
+        }
+        for (TLabel* label : {Form1->lblDistancia, Form1->lblEcuacion}) {
+            ASSERT_EQ(label->Widget()->size(), QSize(105, 25));
+            AssertShowsNoNonFinite(label->Caption());
+        }
+        before = now;
+    }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(PuntosWindow, WindowConformance, PuntosWindowTraits);

@@ -61,23 +61,3 @@ private:
     int done_ = 0;  // actions run so far, for the failure messages
     std::mt19937_64 engine_;
 };
-
-// The fixture of a window's random-use tests: the window (FormTest), the random
-// user, and the edits and buttons the window's fixture gives it.
-template <class F, F** Global>
-class RandomUseTest : public FormTest<F, Global> {
-protected:
-    virtual std::vector<TEdit*> edits() const = 0;
-    virtual std::vector<TButton*> buttons() const = 0;
-
-    // The window as a soak uses it: reopened afresh through the fixture.
-    RandomUser::SoakedWindow Soaked() {
-        return {[this]() -> TForm* {
-                    this->ReopenWindow();
-                    return *Global;
-                },
-                [this] { return edits(); }, [this] { return buttons(); }};
-    }
-
-    RandomUser user;
-};

@@ -38,14 +38,6 @@ TEST_F(AlumnosKeyboard, NamesAndGradesJoinedByAltAAreAddedAsTypedAtAnySpeed) {
     }
 }
 
-TEST_F(AlumnosKeyboard, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(Form1);
-}
-
-TEST_F(AlumnosKeyboard, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(Form1);
-}
-
 TEST_F(AlumnosKeyboard, AfterTheErrorBoxTheGradeIsCorrectedWhereItWasTyped) {
     Keys("Ana{Tab}ocho");
     const auto boxes = WithReplies({Reply::Ok()}, [] { Keys("{Alt+A}"); });

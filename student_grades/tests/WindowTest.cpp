@@ -3,33 +3,39 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
-#include "testing/Contrast.h"
 #include "testing/FormTesting.h"
+#include "testing/WindowConformance.h"
+#include "text/Conversions.h"
 
 namespace {
 
 using Row = std::vector<std::string>;
 
+void startAfresh() {
+    std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
+    n = 7;  // FormCreate starts the table afresh
+}
+
+std::vector<ModalBox> add(const std::string& nombre, const std::string& nota,
+                          std::vector<Reply> replies = {}) {
+    TypeInto(Form1->EdNombre, nombre);
+    TypeInto(Form1->EdNota, nota);
+    return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
+}
+
+std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
+
 class AlumnosWindow : public FormTest<TForm1, &Form1> {
 protected:
     void SetUp() override {
-        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-        n = 7;  // FormCreate starts the table afresh
+        startAfresh();
         FormTest::SetUp();
     }
-
-    static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota,
-                                     std::vector<Reply> replies = {}) {
-        TypeInto(Form1->EdNombre, nombre);
-        TypeInto(Form1->EdNota, nota);
-        return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
-    }
-
-    static std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 };
 
 TEST_F(AlumnosWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInTheName) {
@@ -173,48 +179,6 @@ TEST_F(AlumnosWindow, TheHundredAndFirstStudentIsRefusedAndNothingChanges) {
     EXPECT_EQ(FocusedWidget(), Form1->EdNota->Widget());
 }
 
-TEST_F(AlumnosWindow, FieldsAreNamedByTheirLabelsEnterClicksNothingAndTheAcceleratorsWork) {
-    EXPECT_EQ(Form1->EdNombre->Widget()->accessibleName(), "Nombre");
-    EXPECT_EQ(Form1->EdNota->Widget()->accessibleName(), "Nota");
-
-    // Enter in a field clicks nothing: no button is the default.
-    TypeInto(Form1->EdNombre, "Ana");
-    TypeInto(Form1->EdNota, "5");
-    QTest::keyClick(Form1->EdNota->Widget(), Qt::Key_Return);
-    EXPECT_EQ(n, 0);
-
-    PressAlt(Form1, Qt::Key_A);
-    EXPECT_EQ(n, 1);
-    PressAlt(Form1, Qt::Key_S);
-    QTRY_VERIFY(!Form1->Window()->isVisible());
-}
-
-TEST_F(AlumnosWindow, EveryControlHasItsRoleAndNameAndTabWalksTheLayoutOrder) {
-    ExpectReadableByScreenReaders(Form1);
-    ExpectTabWalk({
-        "EdNombre",
-        "EdNota",
-        "GrdAlumnos",
-        "btnAgregar",
-        "btnOrdenAlfabetico",
-        "btnOrdenDeMerito",
-        "btnSalir",
-    });
-}
-
-TEST_F(AlumnosWindow, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this] {
-        ReopenWindow();
-        add("Ana", "8.5");
-        add("Luis", "7.1");
-        return Form1;
-    });
-}
-
-TEST_F(AlumnosWindow, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(Form1, TForm1::TFORM1.bounds);
-}
-
 TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
     QTableWidget* table = Form1->GrdAlumnos->Table();
     for (int i = 1; i <= 100; ++i) {
@@ -222,10 +186,9 @@ TEST_F(AlumnosWindow, TheNewStudentIsInViewAndNoScrollBarCoversAColumn) {
         if (i != 10 && i != 100) continue;
         SCOPED_TRACE(i);
         // Once the events of the add are handled, as the user sees it.
-        EXPECT_TRUE(QTest::qWaitFor(
+        ExpectSoon(
             [&] { return table->viewport()->rect().contains(table->visualItemRect(table->item(i - 1, 0))); },
-            2000))
-            << "the row just added is out of view";
+            "the row just added to come into view", std::chrono::seconds(2));
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "the grid scrolls sideways";
         EXPECT_LE(table->columnViewportPosition(1) + table->columnWidth(1), table->viewport()->width())
             << "the scroll bar covers the Nota column";
@@ -251,3 +214,54 @@ TEST_F(AlumnosWindow, AVeryLongNameIsWholeInItsTooltipAndInTheCopy) {
 }
 
 }  // namespace
+
+// What every window must do (testing/WindowConformance.h), described for this one;
+// outside the anonymous namespace, as CTest puts its name in the tests' names.
+struct AlumnosWindowTraits {
+    using Form = TForm1;
+    static constexpr TForm1** global = &Form1;
+    static void Reset() { startAfresh(); }
+
+    static inline const std::vector<std::string> tabOrder = {
+        "EdNombre",           "EdNota",           "GrdAlumnos", "btnAgregar",
+        "btnOrdenAlfabetico", "btnOrdenDeMerito", "btnSalir",
+    };
+    static inline const std::vector<FieldText<TForm1>> fieldNames = {{&TForm1::EdNombre, "Nombre"},
+                                                                     {&TForm1::EdNota, "Nota"}};
+
+    static inline const std::vector<FieldText<TForm1>> entry = {{&TForm1::EdNombre, "Ana"},
+                                                                {&TForm1::EdNota, "5"}};
+    static void ExpectNothingDone() { EXPECT_EQ(n, 0); }
+    static std::vector<AltPress> Accelerators() {
+        return {{.key = Qt::Key_A, .expect = [] { EXPECT_EQ(n, 1); }}};
+    }
+    static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
+
+    static void ShowResults() {
+        add("Ana", "8.5");
+        add("Luis", "7.1");
+    }
+
+    // Its edits, and its buttons with Agregar twice as likely.
+    static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::EdNombre, &TForm1::EdNota};
+    static inline const std::vector<TButton* TForm1::*> randomButtons = {
+        &TForm1::btnAgregar, &TForm1::btnAgregar, &TForm1::btnOrdenAlfabetico, &TForm1::btnOrdenDeMerito};
+
+    // After every action: the count within the table, and the grid showing
+    // exactly the table, one row per student plus the empty last row.
+    static void CheckAfterRandomAction(const RandomAction&) {
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 100);
+        TStringGrid* grid = Form1->GrdAlumnos;
+        ASSERT_EQ(grid->RowCount(), n + 2);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(grid->Cells(0, i + 1), IntToStr(i + 1));
+            ASSERT_EQ(grid->Cells(1, i + 1), alumnos[i].nombre);
+            ASSERT_EQ(grid->Cells(2, i + 1), FloatToStr(alumnos[i].nota));
+            ASSERT_TRUE(std::isfinite(alumnos[i].nota));
+        }
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(grid->Cells(c, n + 1), "");
+    }
+    static void AfterRandomUse() { EXPECT_GT(n, 0) << "the random user never added a student"; }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(AlumnosWindow, WindowConformance, AlumnosWindowTraits);
