@@ -14,6 +14,32 @@
 
 #include "forms/Forms.h"
 
+// Qt's own checks report to QTest alone: inside a GoogleTest test a failed
+// QVERIFY or QTRY_COMPARE returns quietly and the test passes. Here they do not
+// compile; ExpectSoon waits, and GoogleTest's assertions check.
+#undef QVERIFY
+#undef QVERIFY2
+#undef QCOMPARE
+#undef QFAIL
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY2
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#define QT_CHECK_OUTSIDE_QTEST_ \
+    static_assert(false, "Qt's checks report nothing to GoogleTest: use ExpectSoon and EXPECT_*")
+#define QVERIFY(...) QT_CHECK_OUTSIDE_QTEST_
+#define QVERIFY2(...) QT_CHECK_OUTSIDE_QTEST_
+#define QCOMPARE(...) QT_CHECK_OUTSIDE_QTEST_
+#define QFAIL(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_VERIFY(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_VERIFY_WITH_TIMEOUT(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_VERIFY2(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_VERIFY2_WITH_TIMEOUT(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_COMPARE(...) QT_CHECK_OUTSIDE_QTEST_
+#define QTRY_COMPARE_WITH_TIMEOUT(...) QT_CHECK_OUTSIDE_QTEST_
+
 // Handles events, as the window does while the user waits, until the condition
 // holds, and gives whether it did; if it still does not after `timeout`, a
 // GoogleTest failure at the caller's line says what was waited for: "waited
