@@ -1,15 +1,12 @@
 #include "Unit1.h"
 
-#include "chart/ChartModels.h"
+#include "Grafica.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];
 int n = 0;
-
-// One bar per element in use, as the list shows them.
-static ChartModel grafica() { return ArrayChart(std::vector<float>(datos, datos + n)); }
 
 // One control a line, so the table reads like the designed layout.
 // clang-format off

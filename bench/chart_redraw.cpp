@@ -10,18 +10,20 @@
 #include <QPainter>
 #include <QPalette>
 #include <QtGlobal>
+#include <string>
 
-#include "chart/ChartModels.h"
+#include "chart/ChartModel.h"
 #include "chart/ChartPainter.h"
 
 namespace {
 
 void RedrawWith100Points(benchmark::State& state) {
     const qreal scale = static_cast<qreal>(state.range(0));
-    std::vector<ChartXY> points;
+    ChartModel model;
+    model.title = "Puntos y recta de regresión";
     for (int i = 0; i < 100; ++i)
-        points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
-    const ChartModel model = RegressionChart(points, ChartXY{0.01f, 7});
+        model.points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f, {}});
+    model.line = ChartLine{0.01f, 7, "Y = 0.00999999977648258 X + 7"};
     const QSize size(480, 360);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -36,9 +38,10 @@ void RedrawWith100Points(benchmark::State& state) {
 BENCHMARK(RedrawWith100Points)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void RedrawWith100Bars(benchmark::State& state) {
-    std::vector<float> elements;
-    for (int i = 0; i < 100; ++i) elements.push_back(static_cast<float>((i * 37) % 101) / 7.0f);
-    const ChartModel model = ArrayChart(elements);
+    ChartModel model;
+    model.title = "Elementos del arreglo";
+    for (int i = 0; i < 100; ++i)
+        model.bars.push_back({std::to_string(i), static_cast<float>((i * 37) % 101) / 7.0f});
     QImage image(480, 360, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -1,13 +1,10 @@
 #include "Unit1.h"
 
+#include "Grafica.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
-std::optional<ComplexResults> ultimoCalculo;
-
-static ChartXY punto(Complejo z) { return {z.real, z.imag}; }
-
-static ChartModel grafica() { return ultimoCalculo ? ComplexChart(*ultimoCalculo) : ComplexChart(); }
+std::optional<Calculo> ultimoCalculo;
 
 // One row per control, as the window is designed.
 // clang-format off
@@ -59,8 +56,7 @@ void TForm1::btnCalcularClick(TObject*) {
     EdResta->SetText(aTexto(resta));
     EdMultiplicacion->SetText(aTexto(producto));
     EdDivision->SetText(aTexto(cociente));
-    ultimoCalculo =
-        ComplexResults{punto(z1), punto(z2), punto(suma), punto(resta), punto(producto), punto(cociente)};
+    ultimoCalculo = Calculo{z1, z2, suma, resta, producto, cociente};
 }
 
 void TForm1::btnNuevoClick(TObject*) {

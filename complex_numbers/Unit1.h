@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "Unitcomplejo.h"
-#include "chart/ChartModels.h"
 #include "forms/Forms.h"
 
 class TForm1 : public TForm {
@@ -42,6 +41,11 @@ public:
     static const FormLayout<TForm1> TFORM1;
 };
 
+// The two numbers and four results of a Calcular, which the chart shows.
+struct Calculo {
+    Complejo z1, z2, suma, resta, producto, cociente;
+};
+
 extern TForm1* Form1;
-// The two numbers and four results of the last Calcular, which the chart shows.
-extern std::optional<ComplexResults> ultimoCalculo;
+// The last Calcular, until Nuevo.
+extern std::optional<Calculo> ultimoCalculo;

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "chart/ChartModels.h"
+#include "Grafica.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
@@ -10,13 +10,6 @@ int n = 0;
 float m = 0;
 float b = 0;
 bool rectaVigente = false;
-
-// The points in use, and the line while it belongs to them.
-static ChartModel grafica() {
-    std::vector<ChartXY> usados;
-    for (int i = 0; i < n; i++) usados.push_back({puntos[i].x, puntos[i].y});
-    return RegressionChart(usados, rectaVigente ? std::optional<ChartXY>({m, b}) : std::nullopt);
-}
 
 // clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
@@ -77,11 +70,7 @@ void TForm1::btnAgregarClick(TObject*) {
 void TForm1::btnCalcularClick(TObject*) {
     regresion(puntos, n, m, b);
     rectaVigente = true;
-    AnsiString ecuacion = "Y = " + FloatToStr(m) + " X ";
-    if (b > 0) ecuacion += "+ ";
-    // A negative intercept brings its own sign; a zero one adds nothing.
-    if (b < 0 || b > 0) ecuacion += FloatToStr(b);
-    EdEcuacion->SetText(ecuacion);
+    EdEcuacion->SetText(textoEcuacion(m, b));
 }
 
 void TForm1::btnLimpiarClick(TObject*) {
@@ -99,3 +88,11 @@ void TForm1::btnLimpiarClick(TObject*) {
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }
+
+AnsiString textoEcuacion(float m, float b) {
+    AnsiString ecuacion = "Y = " + FloatToStr(m) + " X ";
+    if (b > 0) ecuacion += "+ ";
+    // A negative intercept brings its own sign; a zero one adds nothing.
+    if (b < 0 || b > 0) ecuacion += FloatToStr(b);
+    return ecuacion;
+}

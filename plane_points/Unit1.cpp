@@ -1,8 +1,6 @@
 #include "Unit1.h"
 
-#include <limits>
-
-#include "chart/ChartModels.h"
+#include "Grafica.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -13,14 +11,6 @@ namespace {
 // The result labels keep their designed size whatever they show, stand out on
 // their own background, and let the user copy what they show.
 const ControlStyle resultado = {.autoSize = false, .color = TColor::clHighlightText, .selectable = true};
-
-ChartModel grafica() {
-    if (!ultimoCalculo) return PlanePointsChart();
-    const Calculo& c = *ultimoCalculo;
-    const float sinRecta = std::numeric_limits<float>::quiet_NaN();
-    return PlanePointsChart({c.p1.x, c.p1.y}, {c.p2.x, c.p2.y}, c.distancia,
-                            c.conRecta ? c.pendiente : sinRecta, c.conRecta ? c.ordenada : sinRecta);
-}
 
 }  // namespace
 
@@ -64,7 +54,7 @@ void TForm1::btnCalcularClick(TObject*) {
     ultimoCalculo = Calculo{p1, p2, d};
     float pendiente, ordenada;
     recta(p1, p2, pendiente, ordenada);
-    lblEcuacion->SetCaption("Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada));
+    lblEcuacion->SetCaption(textoEcuacion(pendiente, ordenada));
     ultimoCalculo = Calculo{p1, p2, d, true, pendiente, ordenada};
 }
 
@@ -80,3 +70,8 @@ void TForm1::btnLimpiarClick(TObject*) {
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }
+
+AnsiString textoEcuacion(float pendiente, float ordenada) {
+    // No test of sign: a negative intercept follows "x +" with its own minus.
+    return "Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada);
+}

@@ -48,3 +48,6 @@ struct Calculo {
 
 extern TForm1* Form1;
 extern std::optional<Calculo> ultimoCalculo;
+
+// The equation of the line as lblEcuacion shows it: "Y = 2x +1", "Y = 2x +-1".
+AnsiString textoEcuacion(float pendiente, float ordenada);

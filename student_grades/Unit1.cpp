@@ -1,19 +1,12 @@
 #include "Unit1.h"
 
-#include "chart/ChartModels.h"
+#include "Grafica.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 Alumno alumnos[capacidadAlumnos];
 int n = 0;
-
-// One bar per student, in the grid's order, which is the table's.
-static ChartModel grafica() {
-    std::vector<std::pair<AnsiString, float>> notas;
-    for (int i = 0; i < n; i++) notas.push_back({alumnos[i].nombre, alumnos[i].nota});
-    return GradesChart(notas);
-}
 
 // clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {

@@ -75,6 +75,26 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
     EXPECT_EQ(FindChart(Form1->Window())->model().description, "Sin cálculo");
 }
 
+// What a screen reader hears of the chart is each number as its edit shows it.
+TEST_F(ComplejosChart, DescriptionSaysEachResultAsItsEditShowsIt) {
+    ChooseEntry(OpenMenu(Form1->EdSuma->LineEdit()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    const char* operands[][4] = {{"3", "0", "1", "0"}, {"1", "2", "3", "4"}, {"0.1", "-0.2", "-3", "0"}};
+    for (const auto& [a, b, c, d] : operands) {
+        ASSERT_TRUE(calcular(a, b, c, d).empty());
+        const std::string description = FindChart(Form1->Window())->model().description.str();
+        const std::pair<const char*, TEdit*> results[] = {{"Suma", Form1->EdSuma},
+                                                          {"Resta", Form1->EdResta},
+                                                          {"Multiplicación", Form1->EdMultiplicacion},
+                                                          {"Division", Form1->EdDivision}};
+        for (const auto& [name, edit] : results) {
+            EXPECT_NE(description.find(std::string(name) + " = " + edit->Text().str()), std::string::npos)
+                << description;
+        }
+        EXPECT_EQ(FindChart(Form1->Window())->accessibleDescription().toStdString(), description);
+    }
+}
+
 TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
     const std::vector<TEdit*> results = {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion,
                                          Form1->EdDivision};

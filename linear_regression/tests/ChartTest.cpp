@@ -124,6 +124,10 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         EXPECT_EQ(chartLine(), step.line);
         // What the chart says in words follows too.
         EXPECT_EQ(chart()->accessibleDescription().toStdString(), chart()->model().description.str());
+        // Its legend is the equation the window shows.
+        if (step.line) {
+            EXPECT_EQ(chart()->model().line->label, Form1->EdEcuacion->Text());
+        }
     }
 }
 

@@ -86,6 +86,10 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
         if (!step.points.empty()) {
             EXPECT_EQ(model().segments[0].label, "d = " + Form1->lblDistancia->Caption());
         }
+        // The line's legend is the equation the window shows.
+        if (step.line) {
+            EXPECT_EQ(model().line->label, Form1->lblEcuacion->Caption());
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// What a chart shows, as plain data: the programs' builders (ChartModels.h)
-// fill it from their own numbers, the painter (ChartPainter.h) draws it.
+// What a chart shows, as plain data: each program fills it from its own
+// numbers with its own texts, the painter (ChartPainter.h) draws it.
 //
 // A model with bars is a bar chart (one bar per entry, in order, on a y axis
 // that holds 0); otherwise it is a plane with points, segments and a line.
 
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -48,3 +49,8 @@ struct ChartModel {
     bool equalScale = false;  // the same length for a unit on both axes
     friend bool operator==(const ChartModel&, const ChartModel&) = default;
 };
+
+// For test failures and debugging: "(1, 2, P1)".
+std::ostream& operator<<(std::ostream& out, const ChartPoint& point);
+std::ostream& operator<<(std::ostream& out, const ChartBar& bar);
+std::ostream& operator<<(std::ostream& out, const ChartSegment& segment);

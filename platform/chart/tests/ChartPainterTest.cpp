@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-#include "chart/ChartModels.h"
+#include "ChartSamples.h"
 #include "chart/ChartPainter.h"
 #include "text/Conversions.h"
 
@@ -155,7 +155,7 @@ protected:
 };
 
 TEST_P(ChartRenderingTest, ImageHasThePixelsOfTheScaleFactor) {
-    const Rendered r = render(RegressionChart({{1, 1}}, std::nullopt), GetParam(), {300, 200});
+    const Rendered r = render(Scatter({{1, 1}}), GetParam(), {300, 200});
     EXPECT_EQ(r.image.size(), QSize(300, 200) * GetParam());
     // Every pixel painted: the background is opaque.
     EXPECT_EQ(r.image.pixelColor(0, 0), r.colours.background);
@@ -163,9 +163,9 @@ TEST_P(ChartRenderingTest, ImageHasThePixelsOfTheScaleFactor) {
 }
 
 TEST_P(ChartRenderingTest, PointsLandWhereTheAxesPutThem) {
-    const std::vector<ChartXY> points = {{1, 3}, {2, 5}, {3, 7}, {-4, 0.5f}};
-    const Rendered r = render(RegressionChart(points, std::nullopt), GetParam());
-    for (const ChartXY& p : points) {
+    const std::vector<XY> points = {{1, 3}, {2, 5}, {3, 7}, {-4, 0.5f}};
+    const Rendered r = render(Scatter(points), GetParam());
+    for (const XY& p : points) {
         const QPointF centre = expectedAt(r.layout, p.first, p.second);
         EXPECT_EQ(r.at(centre), r.colours.marks) << p.first << ", " << p.second;
     }
@@ -175,7 +175,7 @@ TEST_P(ChartRenderingTest, PointsLandWhereTheAxesPutThem) {
             if (r.image.pixelColor(x, y) != r.colours.marks) continue;
             const QPointF pixel(x / r.scale, y / r.scale);
             bool nearOne = false;
-            for (const ChartXY& p : points) {
+            for (const XY& p : points) {
                 const QPointF d = pixel - expectedAt(r.layout, p.first, p.second);
                 nearOne = nearOne || std::hypot(d.x(), d.y()) <= 5;
             }
@@ -185,7 +185,7 @@ TEST_P(ChartRenderingTest, PointsLandWhereTheAxesPutThem) {
 
 TEST_P(ChartRenderingTest, EveryTickIsMarkedAndLabelledWithTheLocalesSeparator) {
     SetDecimalSeparator(",");
-    const Rendered r = render(RegressionChart({{0, 0}, {1.5f, 0.25f}}, std::nullopt), GetParam());
+    const Rendered r = render(Scatter({{0, 0}, {1.5f, 0.25f}}), GetParam());
     const QRectF plot = r.layout.plot;
     ASSERT_GE(r.layout.xTicks.size(), 4u);
     ASSERT_GE(r.layout.yTicks.size(), 4u);
@@ -215,7 +215,7 @@ TEST_P(ChartRenderingTest, EveryTickIsMarkedAndLabelledWithTheLocalesSeparator) 
 }
 
 TEST_P(ChartRenderingTest, LineCrossesTheWholeViewAndStaysInsideIt) {
-    const ChartModel model = RegressionChart({{1, 3}, {2, 5}, {3, 7}}, ChartXY{2, 1});
+    const ChartModel model = Scatter({{1, 3}, {2, 5}, {3, 7}}, XY{2, 1});
     const Rendered r = render(model, GetParam());
     // On the line at several x across the view, clear of the points and the legend.
     for (const double x : {0.6, 1.5, 2.5, 3.3}) {
@@ -233,7 +233,7 @@ TEST_P(ChartRenderingTest, LineCrossesTheWholeViewAndStaysInsideIt) {
 }
 
 TEST_P(ChartRenderingTest, BarsStandOnZeroInOrderWithTheirNames) {
-    const ChartModel model = GradesChart({{"Ana", 7}, {"Luis", 9.5f}, {"Eva", -2}});
+    const ChartModel model = Bars({{"Ana", 7}, {"Luis", 9.5f}, {"Eva", -2}});
     const Rendered r = render(model, GetParam());
     ASSERT_TRUE(r.layout.bars);
     const double slot = r.layout.plot.width() / 3;
@@ -254,9 +254,11 @@ TEST_P(ChartRenderingTest, BarsStandOnZeroInOrderWithTheirNames) {
 
 TEST_P(ChartRenderingTest, ArrowsRunFromZeroToEachNumber) {
     // 1 + 2i and 3 - 4i: results spread over the plane, labels clear of the arrows' middles.
-    const ComplexResults numbers{{1, 2}, {3, -4}, {4, -2}, {-2, 6}, {11, 2}, {-0.2f, 0.4f}};
-    const Rendered r = render(ComplexChart(numbers), GetParam());
-    for (const ChartXY& z : {numbers.z2, numbers.suma, numbers.resta, numbers.multiplicacion}) {
+    const std::vector<std::pair<std::string, XY>> numbers = {
+        {"Z1", {1, 2}},     {"Z2", {3, -4}},       {"Suma", {4, -2}},
+        {"Resta", {-2, 6}}, {"Producto", {11, 2}}, {"Cociente", {-0.2f, 0.4f}}};
+    const Rendered r = render(ArrowsFromZero(numbers), GetParam());
+    for (const XY& z : {numbers[1].second, numbers[2].second, numbers[3].second, numbers[4].second}) {
         const QPointF along = expectedAt(r.layout, z.first * 0.5, z.second * 0.5);
         EXPECT_TRUE(r.colourNear(along, r.colours.lines, 1)) << z.first << ", " << z.second;
     }
@@ -264,7 +266,7 @@ TEST_P(ChartRenderingTest, ArrowsRunFromZeroToEachNumber) {
 
 TEST_P(ChartRenderingTest, EqualScaleGivesAUnitTheSameLengthOnBothAxes) {
     for (const QSize size : {QSize(480, 360), QSize(300, 600), QSize(900, 250)}) {
-        const ChartModel model = PlanePointsChart({0, 0}, {10, 1}, std::hypot(10, 1), 0.1f, 0);
+        const ChartModel model = TwoPoints({0, 0}, {10, 1}, {0.1f, 0});
         const Rendered r = render(model, GetParam(), size);
         const double perPixelX = static_cast<double>(r.layout.x.hi - r.layout.x.lo) / r.layout.plot.width();
         const double perPixelY = static_cast<double>(r.layout.y.hi - r.layout.y.lo) / r.layout.plot.height();
@@ -281,8 +283,7 @@ TEST_P(ChartRenderingTest, EqualScaleGivesAUnitTheSameLengthOnBothAxes) {
 
 TEST_P(ChartRenderingTest, ReadsInTheDarkAndHighContrastPalettes) {
     for (const QPalette& palette : {darkPalette(), highContrastPalette(), poorPalette()}) {
-        const Rendered r =
-            render(RegressionChart({{1, 1}, {2, 3}}, ChartXY{2, -1}), GetParam(), {480, 360}, palette);
+        const Rendered r = render(Scatter({{1, 1}, {2, 3}}, XY{2, -1}), GetParam(), {480, 360}, palette);
         EXPECT_EQ(r.at(QPointF(1, 1)), r.colours.background);
         EXPECT_EQ(r.at(expectedAt(r.layout, 2, 3)), r.colours.marks);
         EXPECT_GT(r.count(r.colours.ink), 100);  // frame, ticks, labels
@@ -293,29 +294,29 @@ TEST_P(ChartRenderingTest, ReadsInTheDarkAndHighContrastPalettes) {
 // and a mark for every finite point.
 struct EdgeCase {
     const char* name;
-    std::vector<ChartXY> points;
-    std::optional<ChartXY> line;
+    std::vector<XY> points;
+    std::optional<XY> line;
 };
 
 void PrintTo(const EdgeCase& edge, std::ostream* out) { *out << edge.name; }
 
-std::vector<ChartXY> hundredPoints() {
-    std::vector<ChartXY> points;
+std::vector<XY> hundredPoints() {
+    std::vector<XY> points;
     for (int i = 0; i < 100; ++i)
         points.push_back({static_cast<float>(i), static_cast<float>((i * 37) % 101) / 7.0f});
     return points;
 }
 
 const EdgeCase edgeCases[] = {
-    {"float_extremes", {{-FLT_MAX, FLT_MAX}, {FLT_MAX, -FLT_MAX}}, ChartXY{-1, 0}},
+    {"float_extremes", {{-FLT_MAX, FLT_MAX}, {FLT_MAX, -FLT_MAX}}, XY{-1, 0}},
     {"float_max_alone", {{FLT_MAX, FLT_MAX}}, std::nullopt},
     {"denormals", {{FLT_TRUE_MIN, 0}, {0, FLT_TRUE_MIN}}, std::nullopt},
     {"single_point", {{3, -2}}, std::nullopt},
     {"all_equal", {{5, 5}, {5, 5}, {5, 5}}, std::nullopt},
     {"huge_and_tiny", {{1e-30f, 1e-30f}, {3e38f, 1}}, std::nullopt},
-    {"steep_line", {{0, 0}, {1, 1}}, ChartXY{3e38f, -3e38f}},
+    {"steep_line", {{0, 0}, {1, 1}}, XY{3e38f, -3e38f}},
     {"non_finite_among_them", {{1, 1}, {INFINITY, 2}, {NAN, NAN}, {2, 3}}, std::nullopt},
-    {"hundred_points", hundredPoints(), ChartXY{0.01f, 7}},
+    {"hundred_points", hundredPoints(), XY{0.01f, 7}},
     {"no_points", {}, std::nullopt},
 };
 
@@ -323,7 +324,7 @@ class ChartEdgeTest : public ::testing::TestWithParam<std::tuple<EdgeCase, qreal
 
 TEST_P(ChartEdgeTest, GivesAReadableChart) {
     const auto& [edge, scale] = GetParam();
-    const ChartModel model = RegressionChart(edge.points, edge.line);
+    const ChartModel model = Scatter(edge.points, edge.line);
     const Rendered r = render(model, scale);
     EXPECT_GE(r.layout.xTicks.size(), 4u);
     EXPECT_GE(r.layout.yTicks.size(), 4u);
@@ -331,7 +332,7 @@ TEST_P(ChartEdgeTest, GivesAReadableChart) {
     for (const ChartTick& tick : r.layout.xTicks) labelled += tick.labelled;
     EXPECT_GE(labelled, 2);
     EXPECT_GT(r.count(r.colours.ink), 100);
-    for (const ChartXY& p : edge.points) {
+    for (const XY& p : edge.points) {
         if (!std::isfinite(p.first) || !std::isfinite(p.second)) continue;
         EXPECT_TRUE(r.colourNear(expectedAt(r.layout, p.first, p.second), r.colours.marks, 1.5))
             << p.first << ", " << p.second;
@@ -352,7 +353,7 @@ TEST(ChartBarEdges, HundredBarsAndExtremesDrawEveryBar) {
     std::vector<float> elements;
     for (int i = 0; i < 100; ++i) elements.push_back(i % 2 ? FLT_MAX : -FLT_MAX / 3);
     for (const qreal scale : {1.0, 2.0}) {
-        const Rendered r = render(ArrayChart(elements), scale, {640, 360});
+        const Rendered r = render(Bars(elements), scale, {640, 360});
         for (int i = 0; i < 100; ++i) {
             const double zero = expectedAt(r.layout, 0, 0).y(),
                          top = expectedAt(r.layout, 0, elements[i]).y();

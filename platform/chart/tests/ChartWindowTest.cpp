@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "chart/ChartModels.h"
+#include "ChartSamples.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
@@ -34,7 +34,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ChartWindow* open(ChartModel model = RegressionChart({{1, 3}, {2, 5}, {3, 7}}, ChartXY{2, 1})) {
+    // A regression's chart, as its window builds it.
+    static ChartModel regression() {
+        ChartModel model = Scatter({{1, 3}, {2, 5}, {3, 7}}, XY{2, 1});
+        model.title = "Puntos y recta de regresión";
+        model.description = "3 puntos; recta Y = 2 X + 1";
+        model.line->label = "Y = 2 X + 1";
+        return model;
+    }
+
+    ChartWindow* open(ChartModel model = regression()) {
         ChartWindow* chart = OpenChart(&owner, "Regresion Lineal", std::move(model));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(chart));
         return chart;
@@ -76,7 +85,7 @@ TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
 
 TEST_F(ChartWindowTest, FollowsANewModelAtOnce) {
     ChartWindow* chart = open();
-    const ChartModel next = RegressionChart({{1, 3}, {2, 5}, {3, 7}, {4, 4}}, std::nullopt);
+    const ChartModel next = Scatter({{1, 3}, {2, 5}, {3, 7}, {4, 4}});
     FindChart(&owner)->setModel(next);
     EXPECT_EQ(chart->model(), next);
     EXPECT_EQ(chart->accessibleDescription(), QString("4 puntos"));

@@ -1,0 +1,21 @@
+#include "Grafica.h"
+
+#include "Unit1.h"
+#include "text/Conversions.h"
+
+ChartModel graficaDe(const float* datos, int n) {
+    ChartModel model;
+    model.title = "Elementos del arreglo";
+    if (n <= 0) {
+        model.description = "Sin elementos";
+        return model;
+    }
+    model.description = IntToStr(n) + (n == 1 ? " elemento" : " elementos");
+    for (int i = 0; i < n; i++) {
+        model.bars.push_back({IntToStr(i), datos[i]});
+        model.description += (i == 0 ? ": " : "; ") + FloatToStr(datos[i]);
+    }
+    return model;
+}
+
+ChartModel grafica() { return graficaDe(datos, n); }

@@ -1,0 +1,12 @@
+#pragma once
+// The array's chart: one bar per element in use, in the list's order, named by
+// its position (from 0, as the program counts them). Its description says each
+// element as the list does.
+
+#include "chart/ChartModel.h"
+
+// The chart of elements 0 to n-1.
+ChartModel graficaDe(const float* datos, int n);
+
+// The chart of the elements the window lists: the layout's chart.
+ChartModel grafica();

@@ -1,0 +1,30 @@
+#include "Grafica.h"
+
+#include <cmath>
+
+ChartModel graficaDe(const std::optional<Calculo>& calculo) {
+    ChartModel model;
+    model.title = "Plano complejo";
+    model.equalScale = true;
+    if (!calculo) {
+        model.description = "Sin cálculo";
+        return model;
+    }
+    const std::pair<const char*, Complejo> mostrados[] = {{"Z1", calculo->z1},
+                                                          {"Z2", calculo->z2},
+                                                          {"Suma", calculo->suma},
+                                                          {"Resta", calculo->resta},
+                                                          {"Multiplicación", calculo->producto},
+                                                          {"Division", calculo->cociente}};
+    for (const auto& [nombre, z] : mostrados) {
+        if (!model.description.IsEmpty()) model.description += "; ";
+        model.description += AnsiString(nombre) + " = " + aTexto(z);
+        // A part beyond the float range (INF, NAN) has no place in the plane.
+        if (!std::isfinite(z.real) || !std::isfinite(z.imag)) continue;
+        model.points.push_back({z.real, z.imag, nombre});
+        if (z.real != 0 || z.imag != 0) model.segments.push_back({0, 0, z.real, z.imag, true, {}});
+    }
+    return model;
+}
+
+ChartModel grafica() { return graficaDe(ultimoCalculo); }

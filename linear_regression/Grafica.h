@@ -1,0 +1,20 @@
+#pragma once
+// The regression chart: the points in use as a scatter, and the line of the
+// last Calcular while it belongs to them, its legend the window's equation.
+
+#include <optional>
+
+#include "Unitpunto.h"
+#include "chart/ChartModel.h"
+
+// The line y = m x + b that a Calcular found.
+struct Recta {
+    float m;
+    float b;
+};
+
+// The chart of points 0 to n-1 and, when given, their line.
+ChartModel graficaDe(const Punto* puntos, int n, std::optional<Recta> recta);
+
+// The chart of the window's points as they stand: the layout's chart.
+ChartModel grafica();

@@ -1,0 +1,39 @@
+#include "Grafica.h"
+
+#include <cmath>
+
+#include "text/Conversions.h"
+
+namespace {
+
+AnsiString textoPunto(Punto p) { return "(" + FloatToStr(p.x) + "; " + FloatToStr(p.y) + ")"; }
+
+}  // namespace
+
+ChartModel graficaDe(const std::optional<Calculo>& calculo) {
+    ChartModel model;
+    model.title = "Dos puntos del plano";
+    model.equalScale = true;
+    if (!calculo) {
+        model.description = "Sin cálculo";
+        return model;
+    }
+    const Calculo& c = *calculo;
+    model.points = {{c.p1.x, c.p1.y, "P1"}, {c.p2.x, c.p2.y, "P2"}};
+    const AnsiString longitud = FloatToStr(c.distancia);
+    model.segments.push_back({c.p1.x, c.p1.y, c.p2.x, c.p2.y, false, "d = " + longitud});
+    model.description = "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud;
+    // With the same x the line is vertical: it has no slope nor intercept.
+    if (c.conRecta && std::isfinite(c.pendiente) && std::isfinite(c.ordenada)) {
+        const AnsiString ecuacion = textoEcuacion(c.pendiente, c.ordenada);
+        model.line = ChartLine{c.pendiente, c.ordenada, ecuacion};
+        model.description += "; recta " + ecuacion;
+    } else if (c.p1.x == c.p2.x) {
+        model.description += "; sin recta (misma x)";
+    } else {
+        model.description += "; sin recta";  // its slope or intercept is beyond the float range
+    }
+    return model;
+}
+
+ChartModel grafica() { return graficaDe(ultimoCalculo); }

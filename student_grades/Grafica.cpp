@@ -1,0 +1,21 @@
+#include "Grafica.h"
+
+#include "Unit1.h"
+#include "text/Conversions.h"
+
+ChartModel graficaDe(const Alumno* alumnos, int n) {
+    ChartModel model;
+    model.title = "Notas por alumno";
+    if (n <= 0) {
+        model.description = "Sin alumnos";
+        return model;
+    }
+    model.description = IntToStr(n) + (n == 1 ? " alumno" : " alumnos");
+    for (int i = 0; i < n; i++) {
+        model.bars.push_back({alumnos[i].nombre, alumnos[i].nota});
+        model.description += (i == 0 ? ": " : "; ") + alumnos[i].nombre + " " + FloatToStr(alumnos[i].nota);
+    }
+    return model;
+}
+
+ChartModel grafica() { return graficaDe(alumnos, n); }

@@ -1,0 +1,12 @@
+#pragma once
+// The students' chart: one bar per student in the grid's order, named, the
+// grade as its length. Its description says each grade as the grid does.
+
+#include "Unitvectoralumnos.h"
+#include "chart/ChartModel.h"
+
+// The chart of students 0 to n-1 of the table.
+ChartModel graficaDe(const Alumno* alumnos, int n);
+
+// The chart of the window's table as it stands: the layout's chart.
+ChartModel grafica();
