@@ -126,27 +126,38 @@ int StrToInt(const AnsiString& text) {
     return negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
 }
 
-AnsiString FloatToStr(long double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-    if (value == 0) return "0";
+namespace {
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string sci(buffer, result.ptr);
+// A finite, non-zero number as to_chars writes it in scientific notation
+// (d.ddde±x), taken apart into its sign, its significant digits without
+// trailing zeros, and its decimal exponent.
+struct Digits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
 
-    const bool negative = sci.front() == '-';
-    const std::size_t start = negative ? 1 : 0;
+Digits digitsOf(std::string_view sci) {
+    Digits d;
+    d.negative = sci.front() == '-';
+    const std::size_t start = d.negative ? 1 : 0;
     const std::size_t ePos = sci.find('e');
-    std::string digits = sci.substr(start, 1) + sci.substr(start + 2, ePos - start - 2);
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    d.digits = std::string(sci.substr(start, 1));
+    if (ePos > start + 2) d.digits += sci.substr(start + 2, ePos - start - 2);
+    d.exponent = std::stoi(std::string(sci.substr(ePos + 1)));
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
 
+// FloatToStr's notation: fixed while the integer part has at most 15 digits
+// and the magnitude is at least 0.00001, otherwise d.dddE-x; or always the
+// latter.
+AnsiString written(const Digits& d, bool alwaysExponent) {
     const std::string& sep = DecimalSeparator().str();
-    std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
+    const std::string& digits = d.digits;
+    const int exponent = d.exponent;
+    std::string out = d.negative ? "-" : "";
+    if (alwaysExponent || exponent >= 15 || exponent < -5) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += sep + digits.substr(1);
         out += 'E';
@@ -162,6 +173,61 @@ AnsiString FloatToStr(long double value) {
         }
     }
     return out;
+}
+
+// NAN, INF, -INF and 0 are written alike by every conversion.
+bool special(long double value, AnsiString& text) {
+    if (std::isnan(value))
+        text = "NAN";
+    else if (std::isinf(value))
+        text = value > 0 ? "INF" : "-INF";
+    else if (value == 0)
+        text = "0";
+    else
+        return false;
+    return true;
+}
+
+// 15 significant digits, correctly rounded.
+Digits fifteenDigits(long double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    return digitsOf(std::string_view(buffer, result.ptr));
+}
+
+// The fewest digits that read back as the same value of its type.
+template <class T>
+Digits shortestDigits(T value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return digitsOf(std::string_view(buffer, result.ptr));
+}
+
+}  // namespace
+
+AnsiString FloatToStr(long double value) {
+    AnsiString text;
+    if (special(value, text)) return text;
+    return written(fifteenDigits(value), false);
+}
+
+AnsiString FloatToStrScientific(long double value) {
+    AnsiString text;
+    if (special(value, text)) return text;
+    return written(fifteenDigits(value), true);
+}
+
+AnsiString ShortestFloatToStr(float value) {
+    AnsiString text;
+    if (special(value, text)) return text;
+    return written(shortestDigits(value), false);
+}
+
+AnsiString ShortestFloatToStr(double value) {
+    AnsiString text;
+    if (special(value, text)) return text;
+    return written(shortestDigits(value), false);
 }
 
 AnsiString IntToStr(int value) { return std::to_string(value); }

@@ -29,4 +29,14 @@ int StrToInt(const AnsiString& text);
 // zeros removed; "0" for zero.
 AnsiString FloatToStr(long double value);
 
+// FloatToStr's digits always in the d.dddE-x form ("1.5E-5"), for numbers
+// side by side that must share one notation; "0" for zero.
+AnsiString FloatToStrScientific(long double value);
+
+// The fewest significant digits that read back (StrToFloat, narrowed to the
+// value's type) as the same value, in FloatToStr's notation and separator:
+// "8.3" for the float nearest 8.3, where FloatToStr writes 8.30000019073486.
+AnsiString ShortestFloatToStr(float value);
+AnsiString ShortestFloatToStr(double value);
+
 AnsiString IntToStr(int value);

@@ -72,6 +72,53 @@ TEST_P(WithSeparator, FloatToStrTurnsScientificAtTheEdgesOfTheFixedForm) {
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), local(c.text)) << c.text;
 }
 
+// A chart's labels: the float's own shortest text, where FloatToStr shows the
+// float's exact value to 15 digits.
+TEST_P(WithSeparator, ShortestFloatToStrWritesTheFewestDigitsThatReadBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8.3f, "8.3"},
+        {4.3f, "4.3"},
+        {9.9f, "9.9"},
+        {6.8f, "6.8"},
+        {0.001f, "0.001"},
+        {0.1f, "0.1"},
+        {8.5f, "8.5"},
+        {10.0f, "10"},
+        {-2.5f, "-2.5"},
+        {1.0f / 3, "0.33333334"},
+        {16777217.0f, "16777216"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {0.00001f, "0.00001"},
+        {0.000001f, "1E-6"},
+        {1e15f, "1E15"},
+        {2024.0f, "2024"},
+        {123456.79f, "123456.79"},
+        {3.4028235e38f, "3.4028235E38"},
+        {1e-45f, "1E-45"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortestFloatToStr(c.value), local(c.text)) << c.text;
+        EXPECT_EQ(NarrowToFloat(StrToFloat(ShortestFloatToStr(c.value))), c.value) << c.text;
+    }
+    // A double that no float holds keeps the digits a double needs.
+    EXPECT_EQ(ShortestFloatToStr(0.1), local("0.1"));
+    EXPECT_EQ(ShortestFloatToStr(static_cast<double>(8.3f)), local("8.300000190734863"));
+    EXPECT_EQ(ShortestFloatToStr(std::sqrt(2.0)), local("1.4142135623730951"));
+}
+
+TEST_P(WithSeparator, FloatToStrScientificWritesEveryNumberInOneForm) {
+    const Shown cases[] = {
+        {0.000005L, "5E-6"}, {0.00001L, "1E-5"}, {0.000015L, "1.5E-5"}, {1500.0L, "1.5E3"},
+        {-2.0L, "-2E0"},     {0.0L, "0"},        {1e15L, "1E15"},       {8.3f, "8.30000019073486E0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStrScientific(c.value), local(c.text)) << c.text;
+}
+
 TEST(FloatToStr, WritesNonFiniteValuesByName) {
     EXPECT_EQ(FloatToStr(std::numeric_limits<long double>::infinity()), "INF");
     EXPECT_EQ(FloatToStr(-std::numeric_limits<long double>::infinity()), "-INF");

@@ -57,6 +57,25 @@ TEST(FloatRoundTrip, EveryFiniteFloatReadsBackExactlyInBothSeparators) {
     EXPECT_EQ(failures, 0);
 }
 
+// The shortest text of a chart's label reads back as the float too, and is
+// never longer than the 15 digits of FloatToStr.
+TEST(FloatRoundTrip, EveryShortestTextReadsBackExactlyAndIsNoLonger) {
+    const std::vector<float> floats = sample();
+    int failures = 0;
+    for (const char* separator : {".", ","}) {
+        DecimalSeparatorScope scope(separator);
+        for (const float f : floats) {
+            const AnsiString text = ShortestFloatToStr(f);
+            const float back = NarrowToFloat(StrToFloat(text));
+            const bool same = std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(f) ||
+                              (f == 0 && back == 0);
+            if ((!same || text.Length() > FloatToStr(f).Length()) && ++failures <= 10)
+                ADD_FAILURE() << std::hexfloat << f << " written " << text << " reads " << back;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(FloatRoundTrip, NegativeZeroIsWrittenAsZero) {
     EXPECT_EQ(FloatToStr(-0.0f), "0");
     EXPECT_EQ(NarrowToFloat(StrToFloat(FloatToStr(-0.0f))), 0.0f);
