@@ -52,6 +52,24 @@ void RedrawWith100Bars(benchmark::State& state) {
 }
 BENCHMARK(RedrawWith100Bars)->Unit(benchmark::kMillisecond);
 
+// The students' chart at capacity: 100 named bars across, each value placed
+// clear of the others.
+void RedrawWith100BarsAcross(benchmark::State& state) {
+    ChartModel model;
+    model.title = "Notas por alumno";
+    model.barsAcross = true;
+    for (int i = 0; i < 100; ++i)
+        model.bars.push_back({"Alumno " + std::to_string(i), static_cast<float>((i * 37) % 101) / 10.1f});
+    QImage image(480, 360, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintChart(painter, QRectF(0, 0, 480, 360), model, QApplication::palette(), QApplication::font());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(RedrawWith100BarsAcross)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
 // The regression chart: the points in use as a scatter, and the line of the
 // last Calcular while it belongs to them, its legend the window's equation.
+// Each axis has its own scale, fitted to the points.
 
 #include <optional>
 

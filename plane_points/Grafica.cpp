@@ -15,11 +15,12 @@ ChartModel graficaDe(const std::optional<Calculo>& calculo) {
     model.title = "Dos puntos del plano";
     model.equalScale = true;
     if (!calculo) {
-        model.description = "Sin cálculo";
+        model.description = ChartNoData;
         return model;
     }
     const Calculo& c = *calculo;
-    model.points = {{c.p1.x, c.p1.y, "P1"}, {c.p2.x, c.p2.y, "P2"}};
+    model.points = {{c.p1.x, c.p1.y, "P1", "P1 " + textoPunto(c.p1)},
+                    {c.p2.x, c.p2.y, "P2", "P2 " + textoPunto(c.p2)}};
     const AnsiString longitud = FloatToStr(c.distancia);
     model.segments.push_back({c.p1.x, c.p1.y, c.p2.x, c.p2.y, false, "d = " + longitud});
     model.description = "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud;

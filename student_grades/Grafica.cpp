@@ -6,8 +6,10 @@
 ChartModel graficaDe(const Alumno* alumnos, int n) {
     ChartModel model;
     model.title = "Notas por alumno";
+    // Across, so every name has room to be read whole on the left.
+    model.barsAcross = true;
     if (n <= 0) {
-        model.description = "Sin alumnos";
+        model.description = ChartNoData;
         return model;
     }
     model.description = IntToStr(n) + (n == 1 ? " alumno" : " alumnos");

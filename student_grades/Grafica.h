@@ -1,6 +1,7 @@
 #pragma once
-// The students' chart: one bar per student in the grid's order, named, the
-// grade as its length. Its description says each grade as the grid does.
+// The students' chart: one bar per student in the grid's order, running
+// across with the name on its left, the grade as its length. Its description
+// and each bar's tooltip say the grade as the grid does.
 
 #include "Unitvectoralumnos.h"
 #include "chart/ChartModel.h"

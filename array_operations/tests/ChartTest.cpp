@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -81,6 +83,15 @@ TEST_F(ArregloChart, ShowsTheElementsInUseAfterEachOperation) {
         step.act();
         EXPECT_EQ(chartBars(), step.bars);
         EXPECT_EQ(chartBars(), listed());
+        // With no element the chart says so, and draws no axis (nor an index -0.5).
+        const ChartWindow* chart = FindChart(Form1->Window());
+        const ChartLayout layout =
+            LayOutChart(chart->model(), QRectF(chart->view()->rect()), chart->view()->font());
+        EXPECT_EQ(layout.empty, step.bars.empty());
+        if (step.bars.empty()) {
+            EXPECT_EQ(chart->model().description, "Sin datos");
+            EXPECT_TRUE(layout.xTicks.empty() && layout.yTicks.empty());
+        }
     }
 }
 

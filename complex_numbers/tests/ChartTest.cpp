@@ -72,7 +72,7 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
 
     ASSERT_TRUE(WithReplies({}, [] { Click(Form1->btnNuevo); }).empty());
     EXPECT_TRUE(chartPoints().empty());
-    EXPECT_EQ(FindChart(Form1->Window())->model().description, "Sin cálculo");
+    EXPECT_EQ(FindChart(Form1->Window())->model().description, "Sin datos");
 }
 
 // What a screen reader hears of the chart is each number as its edit shows it.

@@ -14,12 +14,12 @@ TEST(ComplejosGrafica, ShowsTheNumbersAndResultsWithArrowsFromZero) {
     DecimalSeparatorScope comma(",");
     const Calculo calculo{{1, 2}, {3, 4}, {4, 6}, {-2, -2}, {-5, 10}, {0.5f, -0.25f}};
     const ChartModel model = graficaDe(calculo);
-    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "Z1"},
-                                                     {3, 4, "Z2"},
-                                                     {4, 6, "Suma"},
-                                                     {-2, -2, "Resta"},
-                                                     {-5, 10, "Multiplicación"},
-                                                     {0.5f, -0.25f, "Division"}}));
+    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "Z1", "Z1 = 1 + 2i"},
+                                                     {3, 4, "Z2", "Z2 = 3 + 4i"},
+                                                     {4, 6, "Suma", "Suma = 4 + 6i"},
+                                                     {-2, -2, "Resta", "Resta = -2-2i"},
+                                                     {-5, 10, "Multiplicación", "Multiplicación = -5 + 10i"},
+                                                     {0.5f, -0.25f, "Division", "Division = 0,5-0,25i"}}));
     ASSERT_EQ(model.segments.size(), 6u);
     for (std::size_t i = 0; i < model.segments.size(); ++i) {
         EXPECT_EQ(model.segments[i], (ChartSegment{0, 0, model.points[i].x, model.points[i].y, true, ""}));
@@ -36,7 +36,8 @@ TEST(ComplejosGrafica, ZeroHasNoArrowAndANonFiniteResultNoPoint) {
     EXPECT_EQ(model.points.size(), 5u);    // Division left out
     EXPECT_EQ(model.segments.size(), 3u);  // none for Z2 and the product, both 0
     EXPECT_NE(model.description.str().find("Division = INFNANi"), std::string::npos);
-    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin cálculo");
+    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin datos");
+    EXPECT_TRUE(graficaDe(std::nullopt).points.empty());
 }
 
 // Each number in the description is the text its result edit shows; a zero

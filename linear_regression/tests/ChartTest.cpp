@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -129,6 +131,29 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
             EXPECT_EQ(chart()->model().line->label, Form1->EdEcuacion->Text());
         }
     }
+}
+
+// The axes fit the points: the years 2015 to 2024 against thousands fill the
+// plot, with no 0 and no year beyond 2014 or 2025 in view.
+TEST_F(RegresionChart, TheAxesFitTheYears) {
+    openChart(Form1->GrdPuntos->Table());
+    for (int year = 2015; year <= 2024; ++year)
+        ASSERT_TRUE(add(std::to_string(year), std::to_string(1550 + 1200 * (year - 2015))).empty());
+    ASSERT_TRUE(click(Form1->btnCalcular).empty());
+    const auto xView = [] {
+        const ChartView* view = chart()->view();
+        const ChartLayout layout = LayOutChart(chart()->model(), QRectF(view->rect()), view->font());
+        return std::pair<double, double>(layout.x.lo, layout.x.hi);
+    };
+    EXPECT_GE(xView().first, 2014);
+    EXPECT_LE(xView().second, 2025);
+    ASSERT_TRUE(add("2025", "13000").empty());
+    EXPECT_GE(xView().first, 2014);
+    EXPECT_LE(xView().second, 2026);
+    // Hovering a point names it by its row in the grid.
+    const ChartView* view = chart()->view();
+    const ChartLayout layout = LayOutChart(chart()->model(), QRectF(view->rect()), view->font());
+    EXPECT_EQ(ToolTipAt(chart()->view(), layout.map(2017, 3950).toPoint()), "Punto 3: (2017; 3950)");
 }
 
 TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {

@@ -13,7 +13,9 @@ namespace {
 TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     const Punto tabla[] = {{1, 3}, {2, 5}, {3, 7}};
     const ChartModel model = graficaDe(tabla, 3, Recta{2, 1});
-    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 3, ""}, {2, 5, ""}, {3, 7, ""}}));
+    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 3, "", "Punto 1: (1; 3)"},
+                                                     {2, 5, "", "Punto 2: (2; 5)"},
+                                                     {3, 7, "", "Punto 3: (3; 7)"}}));
     ASSERT_TRUE(model.line);
     EXPECT_EQ(model.line->m, 2);
     EXPECT_EQ(model.line->b, 1);
@@ -21,7 +23,7 @@ TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     EXPECT_EQ(model.description, "3 puntos; recta Y = 2 X + 1");
     EXPECT_TRUE(model.bars.empty());
     EXPECT_TRUE(model.segments.empty());
-    EXPECT_TRUE(model.equalScale);  // spans 2 and 4: comparable
+    EXPECT_FALSE(model.equalScale);  // each axis fitted to the points
 }
 
 // The legend and the description carry the text EdEcuacion shows, to the blank
@@ -47,7 +49,7 @@ TEST(RegresionGrafica, EquationIsTheWindowsOwn) {
 }
 
 TEST(RegresionGrafica, WithoutACurrentLine) {
-    EXPECT_EQ(graficaDe(nullptr, 0, std::nullopt).description, "Sin puntos");
+    EXPECT_EQ(graficaDe(nullptr, 0, std::nullopt).description, "Sin datos");
     const Punto uno[] = {{4, 4}};
     const ChartModel one = graficaDe(uno, 1, std::nullopt);
     EXPECT_EQ(one.description, "1 punto");
@@ -59,13 +61,17 @@ TEST(RegresionGrafica, WithoutACurrentLine) {
     EXPECT_EQ(bad.description, "2 puntos");
 }
 
-TEST(RegresionGrafica, KeepsItsOwnScalesForFarApartRanges) {
+// A unit of x and one of y have lengths of their own, whatever the ranges: the
+// points fill the plot along each axis (years against thousands, too).
+TEST(RegresionGrafica, KeepsItsOwnScalesForEveryRange) {
     const Punto lejanos[] = {{0, 0}, {1, 1000}}, iguales[] = {{0, 5}, {1, 5}}, diez[] = {{0, 0}, {10, 1}},
-                solo[] = {{3, 3}};
+                solo[] = {{3, 3}}, comparables[] = {{0, 0}, {2, 3}}, anios[] = {{2015, 1550}, {2024, 12350}};
     EXPECT_FALSE(graficaDe(lejanos, 2, std::nullopt).equalScale);
     EXPECT_FALSE(graficaDe(iguales, 2, std::nullopt).equalScale);  // one span zero
-    EXPECT_TRUE(graficaDe(diez, 2, std::nullopt).equalScale);      // a factor of ten still is
-    EXPECT_TRUE(graficaDe(solo, 1, std::nullopt).equalScale);
+    EXPECT_FALSE(graficaDe(diez, 2, std::nullopt).equalScale);
+    EXPECT_FALSE(graficaDe(solo, 1, std::nullopt).equalScale);
+    EXPECT_FALSE(graficaDe(comparables, 2, std::nullopt).equalScale);
+    EXPECT_FALSE(graficaDe(anios, 2, Recta{1200, -2416450}).equalScale);
 }
 
 }  // namespace

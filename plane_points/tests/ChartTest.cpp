@@ -70,7 +70,7 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
          {{0, 0}, {1e-38f, 3e38f}},
          std::nullopt,
          "; sin recta"},
-        {"Limpiar", {}, false, {}, std::nullopt, "Sin cálculo"},
+        {"Limpiar", {}, false, {}, std::nullopt, "Sin datos"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);

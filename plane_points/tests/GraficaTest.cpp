@@ -13,7 +13,7 @@ namespace {
 TEST(PuntosGrafica, ShowTheSegmentItsLengthAndTheLine) {
     const Calculo calculo{{1, 2}, {4, 6}, 5, true, 4.0f / 3, 2.0f / 3};
     const ChartModel model = graficaDe(calculo);
-    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "P1"}, {4, 6, "P2"}}));
+    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "P1", "P1 (1; 2)"}, {4, 6, "P2", "P2 (4; 6)"}}));
     EXPECT_EQ(model.segments, (std::vector<ChartSegment>{{1, 2, 4, 6, false, "d = 5"}}));
     ASSERT_TRUE(model.line);
     EXPECT_EQ(model.line->m, 4.0f / 3);
@@ -52,7 +52,7 @@ TEST(PuntosGrafica, TheSameXHasNoLine) {
             EXPECT_EQ(model.description, "P1 (1; 2), P2 (1; 6); distancia 4; sin recta (misma x)");
         }
     }
-    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin cálculo");
+    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin datos");
     EXPECT_TRUE(graficaDe(std::nullopt).points.empty());
 }
 

@@ -9,6 +9,8 @@ namespace {
 // writes; narrower data is widened to it around its middle.
 constexpr long double MinRelativeSpan = 1e-9L;
 constexpr long double Margin = 0.05L;
+// Data this close to 0 (a share of their own width) take the axis to 0.
+constexpr long double NearZero = 0.1L;
 
 long double powerOfTenAtMost(long double value) {
     long double power = powl(10.0L, floorl(log10l(value)));
@@ -55,26 +57,15 @@ ChartAxis AxisForData(long double lo, long double hi) {
     if (!isFinite(lo)) lo = 0;
     if (!isFinite(hi)) hi = 0;
     if (lo > hi) std::swap(lo, hi);
+    if (lo > 0 && lo <= (hi - lo) * NearZero) lo = 0;
+    if (hi < 0 && -hi <= (hi - lo) * NearZero) hi = 0;
     const long double middle = lo / 2 + hi / 2;
     long double span = hi - lo;
     if (span == 0)
         span = middle == 0 ? 2 : fabsl(middle) / 5;
     else if (span < fabsl(middle) * MinRelativeSpan)
         span = fabsl(middle) * MinRelativeSpan;
-    lo = middle - span / 2 - span * Margin;
-    hi = middle + span / 2 + span * Margin;
-
-    // At least span / 5 between ticks: with the margins, 4 to 8 ticks.
-    ChartAxis axis;
-    axis.step = roundStepAtLeast(span / 5);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        axis.lo = floorl(lo / axis.step) * axis.step;
-        axis.hi = ceill(hi / axis.step) * axis.step;
-        axis.ticks = ticksWithin(axis.lo, axis.hi, axis.step);
-        if (static_cast<int>(axis.ticks.size()) <= MaxAxisTicks) break;
-        axis.step = nextRoundStep(axis.step);
-    }
-    return axis;
+    return AxisForView(middle - span / 2 - span * Margin, middle + span / 2 + span * Margin);
 }
 
 ChartAxis AxisForView(long double lo, long double hi) {

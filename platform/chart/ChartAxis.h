@@ -16,9 +16,11 @@ struct ChartAxis {
     std::vector<long double> ticks;  // the multiples of step within [lo, hi], ascending
 };
 
-// A view holding every value of [dataLo, dataHi] (either order) with a margin,
-// its ends on ticks. A zero width is widened around the value (around 0 to
-// [-1, 1]); non-finite ends count as 0.
+// A view fitted to [dataLo, dataHi] (either order): the data and a margin of
+// a twentieth of their width on each side, so they fill the axis. It reaches
+// out to 0 only where the data come within a tenth of their width of it. A
+// zero width is widened around the value (around 0 to [-1, 1]); non-finite
+// ends count as 0.
 ChartAxis AxisForData(long double dataLo, long double dataHi);
 
 // Round ticks inside a view that is fixed already (an axis widened so that

@@ -1,6 +1,17 @@
 #include "chart/ChartModel.h"
 
+#include <cmath>
 #include <ostream>
+
+bool HasData(const ChartModel& model) {
+    if (!model.bars.empty()) return true;
+    for (const ChartPoint& p : model.points)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) return true;
+    for (const ChartSegment& s : model.segments)
+        if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2))
+            return true;
+    return model.line && std::isfinite(model.line->m) && std::isfinite(model.line->b);
+}
 
 std::ostream& operator<<(std::ostream& out, const ChartPoint& p) {
     return out << "(" << p.x << ", " << p.y << ", " << p.label.str() << ")";

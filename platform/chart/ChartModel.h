@@ -2,8 +2,9 @@
 // What a chart shows, as plain data: each program fills it from its own
 // numbers with its own texts, the painter (ChartPainter.h) draws it.
 //
-// A model with bars is a bar chart (one bar per entry, in order, on a y axis
-// that holds 0); otherwise it is a plane with points, segments and a line.
+// A model with bars is a bar chart (one bar per entry, in order, from 0 on a
+// value axis that holds 0); otherwise it is a plane with points, segments and
+// a line. A model with none of these is drawn as "Sin datos".
 
 #include <iosfwd>
 #include <optional>
@@ -14,13 +15,15 @@
 struct ChartPoint {
     double x = 0;
     double y = 0;
-    AnsiString label;  // drawn beside the point when not empty
+    AnsiString label;     // drawn beside the point when not empty
+    AnsiString tip = {};  // shown on hovering it; empty: the label and "(x; y)" by FloatToStr
     friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
 struct ChartBar {
-    AnsiString label;  // drawn under the bar
+    AnsiString label;  // the bar's name, drawn under it (or before it, across)
     double height = 0;
+    AnsiString tip = {};  // shown on hovering it; empty: "label: height" by FloatToStr
     friend bool operator==(const ChartBar&, const ChartBar&) = default;
 };
 
@@ -47,8 +50,16 @@ struct ChartModel {
     std::vector<ChartSegment> segments;
     std::optional<ChartLine> line;
     bool equalScale = false;  // the same length for a unit on both axes
+    bool barsAcross = false;  // bars run left to right, their names on the left
     friend bool operator==(const ChartModel&, const ChartModel&) = default;
 };
+
+// What an empty chart says, drawn and in its description.
+inline constexpr char ChartNoData[] = "Sin datos";
+
+// Whether the model has anything to draw: a bar, or a finite point, segment
+// or line.
+bool HasData(const ChartModel& model);
 
 // For test failures and debugging: "(1, 2, P1)".
 std::ostream& operator<<(std::ostream& out, const ChartPoint& point);

@@ -1,16 +1,13 @@
 #pragma once
 // Draws a ChartModel with a QPainter in logical coordinates, antialiased, so
 // the same code is sharp on a screen of any scale factor, in a grab and in the
-// image that "Copiar imagen" copies. The layout is its own step so that tests
-// can tell where each mark must land.
+// image that "Copiar imagen" copies. Where each mark and text goes is the
+// layout's (ChartLayout.h); this only draws it.
 
 #include <QColor>
-#include <QPointF>
 #include <QRectF>
-#include <QString>
-#include <vector>
 
-#include "chart/ChartAxis.h"
+#include "chart/ChartLayout.h"
 #include "chart/ChartModel.h"
 #include "forms/Colours.h"
 
@@ -30,32 +27,8 @@ struct ChartColours {
 };
 ChartColours ColoursFor(const QPalette& palette);
 
-struct ChartTick {
-    long double value = 0;
-    QString text;           // FloatToStr, with the locale's decimal separator
-    double at = 0;          // x (horizontal axis) or y (vertical axis) in logical pixels
-    bool labelled = false;  // crowded labels are thinned out; the tick stays
-};
-
-struct ChartLayout {
-    QRectF bounds;
-    QRectF titleArea;
-    QRectF plot;  // inside the frame
-    bool bars = false;
-    ChartAxis x, y;                         // x is unused by a bar chart
-    std::vector<ChartTick> xTicks, yTicks;  // xTicks is empty for a bar chart
-    double barSlot = 0;                     // the width given to each bar
-
-    double mapX(long double value) const;
-    double mapY(long double value) const;
-    QPointF map(long double x, long double y) const { return {mapX(x), mapY(y)}; }
-    double barCentre(int index) const { return plot.left() + barSlot * (index + 0.5); }
-};
-
-ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFont& font);
 void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model, const QPalette& palette,
                 const QFont& font);
-
-// The part of y = m x + b inside the view, if any, as two points of the view.
-bool ClipLine(long double m, long double b, const ChartAxis& x, const ChartAxis& y, long double& x1,
-              long double& y1, long double& x2, long double& y2);
+// The same with the layout made already (the view keeps it for its tooltips).
+void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
+                const QPalette& palette, const QFont& font);

@@ -1,7 +1,10 @@
 #include "chart/ChartView.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
@@ -15,6 +18,19 @@ void ChartView::setModel(ChartModel model) {
     setAccessibleName(QString::fromStdString(model_.title.str()));
     setAccessibleDescription(QString::fromStdString(model_.description.str()));
     update();
+}
+
+bool ChartView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ChartToolTip(model_, LayOutChart(model_, QRectF(rect()), font()), help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

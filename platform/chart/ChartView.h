@@ -1,5 +1,6 @@
 #pragma once
-// The chart as a widget: paints its model with the widget's palette and font.
+// The chart as a widget: paints its model with the widget's palette and font,
+// and names what lies under the mouse in a tooltip.
 
 #include <QWidget>
 
@@ -18,6 +19,7 @@ public:
     QSize minimumSizeHint() const override { return {240, 180}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

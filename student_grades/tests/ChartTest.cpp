@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -89,6 +91,32 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
         EXPECT_EQ(chartBars(), step.bars);
         EXPECT_EQ(chartBars(), gridBars());
     }
+}
+
+// Bars from 0, each value in its shortest text, each name whole; the words a
+// screen reader hears and the tooltip keep the grid's own texts.
+TEST_F(AlumnosChart, ReadsAtAGlance) {
+    const std::pair<const char*, const char*> students[] = {{"María Fernández", "4.3"},
+                                                            {"María Fernanda", "9.9"},
+                                                            {"Bea", "8.3"},
+                                                            {"Mar", "6.8"},
+                                                            {"Luz", "0.001"}};
+    for (const auto& [nombre, nota] : students) ASSERT_TRUE(add(nombre, nota).empty());
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    ChartWindow* chart = FindChart(Form1->Window());
+    ASSERT_NE(chart, nullptr);
+    const ChartView* view = chart->view();
+    const ChartLayout layout = LayOutChart(chart->model(), QRectF(view->rect()), view->font());
+    const ChartAxis& grades = layout.barsAcross ? layout.x : layout.y;
+    EXPECT_EQ(grades.lo, 0);
+    std::vector<std::string> values, names;
+    for (const ChartLabel& label : layout.labels)
+        (label.kind == ChartLabel::Kind::Value ? values : names).push_back(label.text.toStdString());
+    EXPECT_EQ(values, (std::vector<std::string>{"4.3", "9.9", "8.3", "6.8", "0.001"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"María Fernández", "María Fernanda", "Bea", "Mar", "Luz"}));
+    EXPECT_NE(chart->model().description.str().find("Bea 8.30000019073486"), std::string::npos);
+    const QPoint bar = layout.barRect(2, chart->model().bars[2].height).center().toPoint();
+    EXPECT_EQ(ToolTipAt(chart->view(), bar), "Bea: 8.30000019073486");
 }
 
 TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {

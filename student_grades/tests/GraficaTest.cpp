@@ -15,7 +15,10 @@ TEST(AlumnosGrafica, OneBarPerStudentInTheGivenOrder) {
     EXPECT_EQ(model.description, "3 alumnos: Luis 9,5; Ana 7; Éva 0");
     EXPECT_TRUE(model.points.empty());
     EXPECT_EQ(graficaDe(tabla + 1, 1).description, "1 alumno: Ana 7");
-    EXPECT_EQ(graficaDe(tabla, 0).description, "Sin alumnos");
+    EXPECT_EQ(graficaDe(tabla, 0).description, "Sin datos");
+    EXPECT_TRUE(graficaDe(tabla, 0).bars.empty());
+    // Across, the names on the left, where each has the room to be read whole.
+    EXPECT_TRUE(model.barsAcross);
 }
 
 TEST(AlumnosGrafica, DescriptionSaysEachGradeAsTheGridDoes) {

@@ -83,12 +83,20 @@ TEST_P(AxisForDataTest, HoldsTheDataWithAMarginOnRoundTicks) {
     const long double lo = std::min(range.lo, range.hi), hi = std::max(range.lo, range.hi);
     EXPECT_LT(axis.lo, lo);
     EXPECT_GT(axis.hi, hi);
-    // The view ends on ticks.
-    EXPECT_EQ(axis.ticks.front(), axis.lo);
-    EXPECT_EQ(axis.ticks.back(), axis.hi);
-    // A wide range is not lost in its margins: it fills at least a third of the view.
+    // A wide range is not lost in its margins: it fills at least a third of the
+    // view, and with 0 where the data come near it, at least four fifths.
     if (hi - lo > fabsl(hi) * 1e-6L) {
         EXPECT_GT((hi - lo) / (axis.hi - axis.lo), 1.0L / 3);
+        const long double withZero = std::max(hi, 0.0L) - std::min(lo, 0.0L);
+        const bool nearZero = lo > 0 ? lo <= (hi - lo) / 10 : hi < 0 ? -hi <= (hi - lo) / 10 : true;
+        EXPECT_GT((hi - lo) / (axis.hi - axis.lo), nearZero ? (hi - lo) / withZero / 1.1L - 1e-9L : 0.9L);
+    }
+    // 0 is in view only where the data reach near it.
+    if (lo > 0 && lo > (hi - lo) / 10) {
+        EXPECT_GT(axis.lo, 0);
+    }
+    if (hi < 0 && -hi > (hi - lo) / 10) {
+        EXPECT_LT(axis.hi, 0);
     }
     // Double-range data may need long double for its view; float data never leaves double.
     if (fabsl(lo) <= FLT_MAX && fabsl(hi) <= FLT_MAX) {
@@ -100,22 +108,27 @@ TEST_P(AxisForDataTest, HoldsTheDataWithAMarginOnRoundTicks) {
 INSTANTIATE_TEST_SUITE_P(Ranges, AxisForDataTest, ::testing::ValuesIn(dataRanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AxisForData, ChoosesTheNearestRoundViews) {
+TEST(AxisForData, FitsTheViewToTheData) {
     struct Case {
         long double lo, hi, viewLo, viewHi, step;
     };
     const Case cases[] = {
-        {0, 10, -2, 12, 2},           // 10 % margins, rounded out to the step
-        {1, 3, 0.5L, 3.5L, 0.5L},     // steps below one
-        {0, 0, -1.5L, 1.5L, 0.5L},    // a lone 0 shows [-1, 1] and its margin
-        {1, 1, 0.85L, 1.15L, 0.05L},  // a lone value shows a fifth of itself
-        {-100, -20, -120, 0, 20},     // 80 wide: a fifth is 16, so steps of 20
+        {0, 10, -0.5L, 10.5L, 2},             // a twentieth of the width on each side
+        {1, 3, 0.9L, 3.1L, 0.5L},             // 1 is not near 0 for data 2 wide
+        {0, 0, -1.1L, 1.1L, 0.5L},            // a lone 0 shows [-1, 1] and its margin
+        {1, 1, 0.89L, 1.11L, 0.05L},          // a lone value shows a fifth of itself
+        {-100, -20, -104, -16, 10},           // 20 from 0 is not near for data 80 wide
+        {2015, 2024, 2014.55L, 2024.45L, 1},  // years: no 0, no extra year on either side
+        {1, 100, -5, 105, 20},                // 1 is near 0 for data 99 wide: from 0
+        {-100, -5, -105, 5, 20},              // and so is -5 for data 95 wide
+        {1e-6L, 8e-6L, 0.65e-6L, 8.35e-6L, 1e-6L},
     };
     for (const Case& c : cases) {
         const ChartAxis axis = AxisForData(c.lo, c.hi);
-        EXPECT_NEAR(static_cast<double>(axis.lo), static_cast<double>(c.viewLo), 1e-12) << double(c.lo);
-        EXPECT_NEAR(static_cast<double>(axis.hi), static_cast<double>(c.viewHi), 1e-12) << double(c.lo);
-        EXPECT_NEAR(static_cast<double>(axis.step), static_cast<double>(c.step), 1e-12) << double(c.lo);
+        const double tolerance = 1e-12 * static_cast<double>(c.viewHi - c.viewLo);
+        EXPECT_NEAR(static_cast<double>(axis.lo), static_cast<double>(c.viewLo), tolerance) << double(c.lo);
+        EXPECT_NEAR(static_cast<double>(axis.hi), static_cast<double>(c.viewHi), tolerance) << double(c.lo);
+        EXPECT_NEAR(static_cast<double>(axis.step), static_cast<double>(c.step), tolerance) << double(c.lo);
     }
 }
 
