@@ -1,5 +1,7 @@
 #include "Grafica.h"
 
+#include <algorithm>
+
 #include "Unit1.h"
 #include "text/Conversions.h"
 
@@ -20,4 +22,9 @@ ChartModel graficaDe(const float* datos, int n) {
     return model;
 }
 
-ChartModel grafica() { return graficaDe(datos, n); }
+// While ingresar asks for the elements one by one, the list holds those stored
+// so far and n already counts them all: the chart shows what the list shows.
+ChartModel grafica() {
+    const int listados = Form1 && Form1->LstNum ? Form1->LstNum->Items()->Count() : n;
+    return graficaDe(datos, std::min(n, listados));
+}

@@ -95,6 +95,61 @@ TEST_F(ArregloChart, ShowsTheElementsInUseAfterEachOperation) {
     }
 }
 
+// The chart keeps step with the list: whenever a box opens (a confirmation, a
+// message, each prompt of a fill) the open chart already shows what the list
+// shows, not what it showed before the handler began.
+TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
+    ChooseEntry(OpenMenu(Form1->LstNum->List()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    using R = Reply;
+    const struct {
+        const char* step;
+        TButton* TForm1::*button;
+        const char* count;  // typed into edN first, for Ingresar
+        std::vector<Reply> replies;
+        std::vector<std::vector<double>> atEachBox;  // the chart as each box opens
+    } steps[] = {
+        {"Ingresar",
+         &TForm1::btnIngresar,
+         "3",
+         {R::Type("5"), R::Type("-1"), R::Type("3")},
+         {{}, {5}, {5, -1}}},
+        {"Eliminar", &TForm1::btnEliminar, nullptr, {R::Type("-1"), R::Ok()}, {{5, -1, 3}, {5, 3}}},
+        {"Insertar",
+         &TForm1::Button3,
+         nullptr,
+         {R::Type("7"), R::Type("0"), R::Ok()},
+         {{5, 3}, {5, 3}, {7, 5, 3}}},
+        {"Modificar",
+         &TForm1::btnModificar,
+         nullptr,
+         {R::Type("3"), R::Type("4"), R::Ok()},
+         {{7, 5, 3}, {7, 5, 3}, {7, 5, 4}}},
+        {"Eliminar what is not there",
+         &TForm1::btnEliminar,
+         nullptr,
+         {R::Type("9"), R::Ok()},
+         {{7, 5, 4}, {7, 5, 4}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.count) TypeInto(Form1->edN, step.count);
+        std::vector<std::vector<double>> charted, listedThen;
+        std::size_t next = 0;
+        WithResponder(
+            [&](const ModalBox&) {
+                charted.push_back(chartBars());
+                listedThen.push_back(listed());
+                EXPECT_EQ(FindChart(Form1->Window())->accessibleDescription().toStdString(),
+                          FindChart(Form1->Window())->model().description.str());
+                return next < step.replies.size() ? step.replies[next++] : Reply::CloseBox();
+            },
+            [&] { Click(Form1->*step.button); });
+        EXPECT_EQ(charted, step.atEachBox);
+        EXPECT_EQ(charted, listedThen);
+    }
+}
+
 TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     QListWidget* list = Form1->LstNum->List();
     ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "Gráfica…"});

@@ -93,6 +93,30 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
     }
 }
 
+// A calculation whose line fails has shown its distance: when the error box
+// opens, the chart already shows the new points with it.
+TEST_F(PuntosChart, ShowsWhatTheWindowShowsWhenTheErrorBoxOpens) {
+    ChooseEntry(OpenMenu(Form1->lblDistancia->Label()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    ASSERT_TRUE(calcular("0", "0", "3", "4").empty());
+    TypeInto(Form1->Edx1, "1");
+    TypeInto(Form1->Edy1, "2");
+    TypeInto(Form1->Edx2, "1");
+    TypeInto(Form1->Edy2, "6");
+    std::vector<XY> atTheBox;
+    std::string distanceThen;
+    const std::vector<ModalBox> boxes = WithResponder(
+        [&](const ModalBox&) {
+            atTheBox = chartPoints();
+            distanceThen = Form1->lblDistancia->Caption().str();
+            return Reply::Ok();
+        },
+        [] { Click(Form1->btnCalcular); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(distanceThen, "4");
+    EXPECT_EQ(atTheBox, (std::vector<XY>{{1, 2}, {1, 6}}));
+}
+
 TEST_F(PuntosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
     for (TLabel* result : {Form1->lblDistancia, Form1->lblEcuacion})
         ExpectMenuByEveryWay(result->Label(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});

@@ -16,6 +16,20 @@ namespace {
 AnsiString boxTitle;
 QPointer<QWidget> boxOwner;
 
+std::function<void()>& beforeBoxOpens() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void catchUpBeforeBox() {
+    if (!beforeBoxOpens()) return;
+    try {
+        beforeBoxOpens()();
+    } catch (...) {
+        // What shows the data keeps what it showed; the box still opens.
+    }
+}
+
 // The open modal box, else the active window, else the main window.
 QWidget* BoxParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -26,6 +40,7 @@ QWidget* BoxParent() {
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
+    catchUpBeforeBox();
     QMessageBox box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
@@ -42,7 +57,10 @@ void ShowErrorBox(const AnsiString& text) { ShowBox(QMessageBox::Critical, text)
 
 void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
+void SetBeforeBoxOpens(std::function<void()> hook) { beforeBoxOpens() = std::move(hook); }
+
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
+    catchUpBeforeBox();
     QInputDialog dialog(BoxParent());
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);

@@ -1,6 +1,8 @@
 #pragma once
 // The modal boxes, each titled with the application's title.
 
+#include <functional>
+
 #include "text/AnsiString.h"
 
 class QWidget;
@@ -19,3 +21,9 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
 
 // The error box with the text, as Application->ShowException shows it.
 void ShowErrorBox(const AnsiString& text);
+
+// Runs just before every box above opens: whatever shows the window's data
+// elsewhere (an open chart) catches up with the window first, since the box
+// holds the handler until it is closed. What the hook throws is dropped: the
+// box opens all the same.
+void SetBeforeBoxOpens(std::function<void()> hook);
