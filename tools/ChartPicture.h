@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,6 +25,15 @@
 
 #include "chart/ChartWindow.h"
 #include "forms/Forms.h"
+#include "text/Conversions.h"
+
+// A number as the user types it: with the locale's decimal separator.
+inline AnsiString Typed(const char* number) {
+    std::string text = number;
+    const std::string::size_type point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, DecimalSeparator().str());
+    return text;
+}
 
 // Answers each prompt a handler opens with the next text.
 inline void AnswerPrompts(std::deque<std::string> answers, const std::function<void()>& action) {
@@ -31,7 +41,7 @@ inline void AnswerPrompts(std::deque<std::string> answers, const std::function<v
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!prompt || answers.empty()) return;
-        prompt->setTextValue(QString::fromStdString(answers.front()));
+        prompt->setTextValue(QString::fromStdString(Typed(answers.front().c_str()).str()));
         answers.pop_front();
         prompt->accept();
     });
@@ -51,7 +61,21 @@ int SaveChartPicture(int argc, char** argv, F** form, const std::function<void()
     application.Initialize();
     application.CreateForm(form);
     (*form)->Show();
+    // A message or error box while filling means the picture would be wrong:
+    // it is closed, and the tool fails.
+    bool boxed = false;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "%s: a box opened: %s\n", argv[0], box->text().toLocal8Bit().constData());
+            boxed = true;
+            box->reject();
+        }
+    });
+    boxes.start(10);
     fill();
+    boxes.stop();
+    if (boxed) return 1;
     QWidget* control = menuControl();
     const QPoint middle = control->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, control->mapToGlobal(middle));

@@ -148,16 +148,17 @@ QRectF textBox(const QString& label, const QFontMetricsF& metrics) {
     return QRectF(0, 0, metrics.horizontalAdvance(label) + 4, metrics.height());
 }
 
+// A point's mark with the ring of background around it.
 QRectF pointBox(QPointF centre) {
-    const double r = PointRadius + 1;
+    const double r = PointRadius + 2;
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
 // A point's label: beside it, on the first side (upper right first) where it
 // covers nothing and stays in the plot, nearest first.
 bool placeNearPoint(QRectF& box, QPointF p, const QRectF& inside, const Obstacles& obstacles) {
-    // Clear of the point's own mark (PointRadius + 1) by a pixel, then further out.
-    for (const double d : {PointRadius + 2, PointRadius + 6, PointRadius + 12, PointRadius + 20}) {
+    // Clear of the point's own mark and ring by a pixel, then further out.
+    for (const double d : {PointRadius + 3, PointRadius + 7, PointRadius + 13, PointRadius + 21}) {
         const double w = box.width(), h = box.height();
         const QRectF candidates[] = {
             {p.x() + d, p.y() - d - h, w, h},  // upper right
@@ -433,7 +434,7 @@ void layOutPlane(ChartLayout& layout, const ChartModel& model, double top, const
         if (isFinite(segment))
             obstacles.strokes.push_back({layout.map(segment.x1, segment.y1),
                                          layout.map(segment.x2, segment.y2),
-                                         (segment.arrow ? ArrowHalfWidth : LineWidth / 2) + 1});
+                                         (segment.arrow ? ArrowHalfWidth : SegmentWidth / 2) + 1});
     long double x1, y1, x2, y2;
     if (hasLine(model) && ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
         obstacles.strokes.push_back({layout.map(x1, y1), layout.map(x2, y2), LineWidth / 2 + 1});

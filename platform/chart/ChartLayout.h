@@ -78,7 +78,8 @@ constexpr double Pad = 8;
 constexpr double TickLength = 4;
 constexpr double Gap = 3;
 constexpr double PointRadius = 3.5;
-constexpr double LineWidth = 2;
+constexpr double LineWidth = 2;     // the line, and the arrows
+constexpr double SegmentWidth = 4;  // a segment without an arrow stands out of a line along it
 constexpr double ArrowHalfWidth = 4;
 constexpr double LegendSample = 18;  // the length of the line drawn before the equation
 }  // namespace ChartMetrics

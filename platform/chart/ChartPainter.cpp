@@ -62,7 +62,8 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
         if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) || !isFinite(segment.y2))
             continue;
         const QPointF from = layout.map(segment.x1, segment.y1), to = layout.map(segment.x2, segment.y2);
-        painter.setPen(QPen(colours.lines, LineWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(
+            QPen(colours.lines, segment.arrow ? LineWidth : SegmentWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, to);
         if (segment.arrow) drawArrowhead(painter, from, to, colours.lines);
     }
@@ -73,11 +74,13 @@ void drawPoints(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
-    painter.setPen(Qt::NoPen);
+    // A ring of the background sets each point apart from a line or arrow
+    // under it, even where a palette gives both the same colour.
+    painter.setPen(QPen(colours.background, 1.5));
     painter.setBrush(colours.marks);
     for (const ChartPoint& point : model.points) {
         if (!isFinite(point.x) || !isFinite(point.y)) continue;
-        painter.drawEllipse(layout.map(point.x, point.y), PointRadius, PointRadius);
+        painter.drawEllipse(layout.map(point.x, point.y), PointRadius + 0.75, PointRadius + 0.75);
     }
     painter.restore();
 }
