@@ -5,14 +5,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "forms/TextAccessible.h"
+
 namespace {
 
 constexpr const char* ValueProperty = "showsValue";
 
 // Qt reads an empty label by the group box around it, which would make an empty
 // result sound like a caption; and a label has no text interface. This one
-// reads exactly what the label shows.
-class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// reads exactly what the label shows, every piece of it from the whole text.
+class ValueLabelAccessible : public QAccessibleWidget, public WholeTextInterface {
 public:
     explicit ValueLabelAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
@@ -64,11 +66,6 @@ public:
         return -1;
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }

@@ -10,6 +10,7 @@
 #include "forms/Edit.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
+#include "forms/TextAccessible.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void SetBeforeBoxOpens(std::function<void()> hook) { beforeBoxOpens() = std::mov
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     catchUpBeforeBox();
     QInputDialog dialog(BoxParent());
+    ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);
     dialog.setWindowTitle(ToQString(caption));

@@ -6,6 +6,7 @@
 
 #include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
+#include "forms/TextAccessible.h"
 #include "forms/WholeText.h"
 
 namespace {
@@ -64,6 +65,7 @@ void KeepOnOneLine(QLineEdit* edit) {
 }
 
 TEdit::TEdit(QWidget* parent, const ControlSettings& settings) : TControl(new QLineEdit(parent), settings) {
+    ReadWholeText(LineEdit());
     KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());
     SetText(settings.caption);

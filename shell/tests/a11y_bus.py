@@ -372,6 +372,60 @@ def read_window(frame, result_labels):
     return problems
 
 
+# ---- asking for every piece of every text ----
+
+ASKED_WITHIN = 1.0  # seconds for one answer: well under it, or the program hangs
+
+
+def ask_every_question(frame):
+    """Every boundary question, at, before and after every offset of every
+    text the window offers (an edit holding a name, the results), the end
+    included: each answered at once with a piece of the text where it says it
+    is, the line being the whole text."""
+    from gi.repository import Atspi
+    problems = Problems()
+    edit = next(c for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT)
+    type_into(edit, "Ana María")
+    texts = [c for c in descendants(frame) if "Text" in interfaces(c) and shown(c)]
+    # A question that is never answered fails at once instead of waiting for D-Bus's 25 s.
+    Atspi.set_timeout(int(ASKED_WITHIN * 2000), -1)
+    boundaries = {"char": pyatspi.TEXT_BOUNDARY_CHAR, "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+                  "word end": pyatspi.TEXT_BOUNDARY_WORD_END, "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                  "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END, "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+                  "line end": pyatspi.TEXT_BOUNDARY_LINE_END}
+    slowest = 0.0
+    asked = 0
+    for control in texts:
+        text = control.queryText()
+        whole = text.getText(0, -1)
+        for offset in range(len(whole) + 1):
+            for boundary_name, boundary in boundaries.items():
+                for side, ask in (("at", text.getTextAtOffset), ("before", text.getTextBeforeOffset),
+                                  ("after", text.getTextAfterOffset)):
+                    what = f"{control.name or whole!r}: {boundary_name} {side} {offset}"
+                    began = time.monotonic()
+                    try:
+                        piece, start, end = ask(offset, boundary)
+                    except Exception as error:  # noqa: BLE001 - an unanswered question is the failure
+                        # Said now: a program that hangs fails whatever is asked of it next.
+                        print(f"FAIL: {what}: no answer ({error})")
+                        problems.append(f"{what}: no answer")
+                        return problems
+                    took = time.monotonic() - began
+                    slowest, asked = max(slowest, took), asked + 1
+                    problems.check(took < ASKED_WITHIN, f"{what}: answered in {took:.2f} s")
+                    problems.check(0 <= start <= end <= len(whole) and piece == whole[start:end],
+                                   f"{what}: {piece!r} {start}-{end} is not that piece of {whole!r}")
+                    if side == "at" and boundary_name.startswith("line"):
+                        problems.check((piece, start, end) == (whole, 0, len(whole)),
+                                       f"{what}: the line is {piece!r} {start}-{end}, not the whole text")
+    print(f"  {asked} questions about {len(texts)} texts {[shown(c) for c in texts]}, slowest {slowest * 1000:.0f} ms")
+    problems.check(any(c.getRole() == pyatspi.ROLE_TEXT for c in texts), "no edit holding a text was asked")
+    # Still answering.
+    problems.check(frame.name != "" and frame.childCount > 0, "the window no longer answers")
+    return problems
+
+
 def find_application(pid, program):
     def find():
         for app in pyatspi.Registry.getDesktop(0):
@@ -410,6 +464,7 @@ def run_program(program):
         problems.check(app.name == name, f"the application is named {app.name!r} on the bus")
         result_labels = window.use(app, frame, heard, problems)
         pump(0.2)
+        problems += ask_every_question(frame)
         problems += read_window(frame, result_labels)
         edits = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT]
         problems.check(sorted(edits) == sorted(window.edits), f"the edits are named {edits}, not {window.edits}")
