@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/Announcements.h"
+
 TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(widget) {
     widget->setObjectName(settings.name);
     widget->setGeometry(settings.bounds.left, settings.bounds.top, settings.bounds.width,
@@ -11,5 +13,8 @@ TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(w
         widget->setAccessibleName(QString::fromUtf8(settings.style.accessibleName));
 }
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+    NoteFocus(widget_);
+}
 bool TControl::Focused() const { return widget_->hasFocus(); }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "forms/Announcements.h"
 #include "forms/Edit.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
@@ -45,6 +46,7 @@ void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     QMessageBox box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
+    NoteBox();
     ExecReturningFocus(box);
 }
 
@@ -63,6 +65,7 @@ void SetBeforeBoxOpens(std::function<void()> hook) { beforeBoxOpens() = std::mov
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     catchUpBeforeBox();
     QInputDialog dialog(BoxParent());
+    NoteBox();
     ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);

@@ -4,6 +4,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
 #include "forms/TextAccessible.h"
@@ -84,5 +85,9 @@ AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
 void TEdit::SetText(const AnsiString& text) {
     LineEdit()->setText(ToQString(text));
     LineEdit()->setCursorPosition(0);
+    NoteText(LineEdit());
 }
-void TEdit::Clear() { LineEdit()->clear(); }
+void TEdit::Clear() {
+    LineEdit()->clear();
+    NoteText(LineEdit());
+}

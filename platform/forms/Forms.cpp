@@ -16,6 +16,7 @@
 #include <new>
 
 #include "forms/Accessibility.h"
+#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
@@ -43,6 +44,7 @@ QString withoutAccelerator(QString caption) {
 }  // namespace
 
 void RunGuarded(const std::function<void()>& handler) {
+    HandlerNotes notes;
     std::unique_ptr<Exception> failure;
     try {
         handler();
@@ -61,7 +63,14 @@ void RunGuarded(const std::function<void()>& handler) {
     } catch (...) {
         // A chart that cannot be built keeps what it showed.
     }
-    if (!failure) return;
+    if (!failure) {
+        try {
+            notes.Tell();  // what a screen reader says of the handler's work
+        } catch (...) {
+            // Unheard, the work still shows in the window.
+        }
+        return;
+    }
     try {
         Application->ShowException(failure.get());
     } catch (...) {

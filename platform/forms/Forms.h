@@ -28,8 +28,9 @@ struct ChartModel;
 constexpr int NoTabStop = -1;
 
 // Runs a handler; whatever escapes it is shown with Application->ShowException,
-// so no exception ever unwinds through Qt's event loop. The form wraps every
-// click handler of its layout in it where it builds them.
+// so no exception ever unwinds through Qt's event loop, and what a handler
+// that ends well did is told to a screen reader (forms/Announcements.h). The
+// form wraps every click handler of its layout in it where it builds them.
 void RunGuarded(const std::function<void()>& handler);
 
 // What a layout row may add to its member, name and bounds, given by name:

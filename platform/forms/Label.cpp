@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "forms/Accessibility.h"
+#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
@@ -35,6 +36,7 @@ AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
 void TLabel::SetCaption(const AnsiString& caption) {
     Label()->setText(ToQString(caption));
     if (autoSize_) Label()->resize(Label()->sizeHint());
+    NoteText(Label());
 }
 void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;

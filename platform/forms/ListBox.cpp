@@ -4,16 +4,21 @@
 #include <QStringList>
 #include <numeric>
 
+#include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
 
-void TStrings::Clear() { list_->clear(); }
+void TStrings::Clear() {
+    list_->clear();
+    NoteLines(list_);
+}
 // The line just added is in view.
 void TStrings::Add(const AnsiString& text) {
     list_->addItem(ToQString(text));
+    NoteLines(list_);
     // Once the handler is done, as the grid does: scrolling lays the list out,
     // and a listing of 100 lines would do it 100 times.
     if (scrollPending_) return;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
@@ -167,6 +168,7 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
         table->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(text)));
     }
     if (row > 0) ShowRowSoon(row);
+    NoteRow(table, row);
 }
 
 // The row written last is in view, as after an add or a listing: once the

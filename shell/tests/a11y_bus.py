@@ -196,8 +196,10 @@ def acknowledge_message(app, title, text):
 
 class Announcements:
     """What a screen reader hears when a value changes: the bus's events for
-    changed text and changed names, kept with their source."""
-    KINDS = ("object:text-changed", "object:property-change:accessible-name")
+    changed text and changed names, kept with their source; and the
+    notifications a window sends of what a handler did (a notification that
+    becomes showing, which a screen reader reads out)."""
+    KINDS = ("object:text-changed", "object:property-change:accessible-name", "object:state-changed:showing")
 
     def __init__(self):
         self.events = []
@@ -225,6 +227,27 @@ class Announcements:
         problems.check(any(data == value for _, data in heard),
                        f"{what}: no text-changed or accessible-name event bringing {value!r} (heard {heard})")
 
+    def notices(self):
+        def is_notification(source):
+            try:
+                return source.getRole() == pyatspi.ROLE_NOTIFICATION
+            except Exception:  # noqa: BLE001 - a box that showed and is gone
+                return False
+        return [data for source, kind, data in self.events
+                if kind == "object:state-changed:showing" and is_notification(source)]
+
+    def require_notice(self, text, problems):
+        """The notification of the handler just done, telling text, once; None
+        for none at all (a handler that spoke through a box)."""
+        deadline = time.monotonic() + (2 if text else 0.5)
+        while time.monotonic() < deadline and not self.notices():
+            pump(0.05)
+        pump(0.1)
+        told = self.notices()
+        print(f"  notifications: {told}")
+        wanted = [text] if text else []
+        problems.check(told == wanted, f"the handler's notification told {told}, not {wanted}")
+
 
 # ---- the windows ----
 # Each use does one calculation or add as a user would, checks what a screen
@@ -234,7 +257,9 @@ class Announcements:
 def student_grades(app, frame, heard, problems):
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nombre"), "Ana")
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "8.5")
+    heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+    heard.require_notice("Alumnos, fila 1: Nombre Ana, Nota 8.5. Foco en Nombre", problems)
     grid = find_one(frame, pyatspi.ROLE_TABLE, "Alumnos")
     wait_for(lambda: grid_rows(grid)[:1] == [["1", "Ana", "8.5"]], "the row 1, Ana, 8.5 in the grid")
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
@@ -245,10 +270,12 @@ def student_grades(app, frame, heard, problems):
 def array_operations(app, frame, heard, problems):
     # Insertar at position 0 of the empty array: two prompts and a message, a
     # whole use of the window's boxes, where a fill would need a prompt per element.
+    heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Insertar"))
     answer_prompt(app, "Insercion", "Dato a insertar", "5")
     answer_prompt(app, "Insercion", "posicion a Insertar", "0")
     acknowledge_message(app, "array_operations", "Dato insertado")
+    heard.require_notice(None, problems)
     items = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
     problems.check(list_items(items) == ["5"], f"list reads {list_items(items)}, not ['5']")
     return []
@@ -269,6 +296,7 @@ def linear_regression(app, frame, heard, problems):
     wait_for(lambda: shown(equation), "the equation")
     problems.check(shown(equation) == "Y = 2 X + 1", f"equation reads {shown(equation)!r}")
     heard.require(equation, "Ecuacion", "Y = 2 X + 1", problems)
+    heard.require_notice("Ecuacion: Y = 2 X + 1", problems)
     problems.check(grid_rows(grid) == [["1", "1", "3"], ["2", "2", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
     return []
@@ -290,6 +318,7 @@ def complex_numbers(app, frame, heard, problems):
     for name, value in results.items():
         problems.check(shown(edits[name]) == value, f"{name} reads {shown(edits[name])!r}, not {value!r}")
         heard.require(edits[name], name, value, problems)
+    heard.require_notice(", ".join(f"{name}: {value}" for name, value in results.items()), problems)
     return []
 
 
@@ -315,6 +344,7 @@ def plane_points(app, frame, heard, problems):
                        f"{what} is not labelled by {caption!r} (labelled by {labelled_by(label)}, "
                        f"description {label.description!r})")
         heard.require(label, what, value, problems)
+    heard.require_notice("Distancia: 2.23606797749979, Ecuación: Y = 2x +1", problems)
     return [label for label, _ in labels.values()]
 
 

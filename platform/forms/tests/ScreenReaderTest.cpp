@@ -1,6 +1,6 @@
 // What a screen reader gets from the library, in process: the text of every
-// edit and result answered piece by piece from the whole text. (The real bus
-// is the shell's test.)
+// edit and result answered piece by piece from the whole text, and the
+// handlers' work told once they are done. (The real bus is the shell's test.)
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Announcements.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/TextAccessible.h"
@@ -430,6 +431,60 @@ TEST_F(ScreenReader, TypingThroughTheEditableTextKeepsTheEditsRules) {
     EXPECT_EQ(edit->text(), "una") << "an edit keeps one line";
     QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, "Ana");
     EXPECT_EQ(edit->text(), "Ana");
+}
+
+struct Spoken_ {
+    const char* what;
+    std::function<void()> act;
+    QString told;  // "" for nothing told
+};
+
+TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
+    const Spoken_ cases[] = {
+        {"results, after their captions, in one breath", [] { Click(Spoken->btnCalcular); },
+         "Suma: 4 + 6i, Distancia: 5"},
+        {"the row added, and where the keyboard went",
+         [] {
+             TypeInto(Spoken->EdX, "1");
+             TypeInto(Spoken->EdY, "3");
+             Click(Spoken->btnAgregar);
+         },
+         "Puntos, fila 1: X 1, Y 3. Foco en Datos del Punto, x"},
+        {"what was emptied, by its group box or its own name",
+         [] {
+             Click(Spoken->btnCalcular);
+             Click(Spoken->btnOrdenar);
+             Click(Spoken->btnListar);
+             Click(Spoken->btnLimpiar);
+         },
+         "Vaciado: Puntos, Datos del Punto, Suma, Distancia, Elementos. Foco en Datos del Punto, x"},
+        {"several rows: how many, and the first", [] { Click(Spoken->btnOrdenar); },
+         "Puntos, 2 filas; fila 1: X 10, Y 1"},
+        {"a long list: its first lines and how many more", [] { Click(Spoken->btnListar); },
+         "Elementos: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, y 2 más"},
+        {"nothing done, nothing told", [] { Click(Spoken->btnNada); }, ""},
+        {"a handler with a box has said it in the box",
+         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnAvisar); }); }, ""},
+        {"a handler cut short is told by the error box",
+         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnFalla); }); }, ""},
+        {"the program's own writes outside a handler are not told", [] { Spoken->EdSuma->SetText("7"); }, ""},
+    };
+    for (const Spoken_& c : cases) {
+        ReopenWindow();
+        c.act();
+        EXPECT_EQ(LastAnnouncement(Spoken->Window()), c.told) << c.what;
+    }
+}
+
+TEST_F(ScreenReader, TheAnnouncementIsHeardInAdditionAndNothingIsShownForIt) {
+    const QList<QWidget*> before = Spoken->Window()->findChildren<QWidget*>();
+    TypeInto(Spoken->EdX, "1");
+    TypeInto(Spoken->EdY, "3");
+    Click(Spoken->btnAgregar);
+    EXPECT_FALSE(LastAnnouncement(Spoken->Window()).isEmpty());
+    EXPECT_EQ(Spoken->Window()->findChildren<QWidget*>(), before) << "no control was added for it";
+    EXPECT_EQ(FocusedWidget(), Spoken->EdX->Widget()) << "the keyboard went where the handler put it";
+    EXPECT_EQ(Spoken->EdSuma->Text(), "");
 }
 
 }  // namespace
