@@ -36,7 +36,7 @@ public:
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         // A scroll area (grid, list) gives the position in its viewport's coordinates.
         connect(control, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& at) { open(surface()->mapToGlobal(at)); });
+                [this](const QPoint& at) { open(surface()->mapToGlobal(at), false); });
         control->installEventFilter(this);
     }
 
@@ -52,7 +52,7 @@ protected:
         const bool menuKey = key->key() == Qt::Key_Menu && held == Qt::NoModifier;
         const bool shiftF10 = key->key() == Qt::Key_F10 && held == Qt::ShiftModifier;
         if (!menuKey && !shiftF10) return false;
-        open(surface()->mapToGlobal(keyboardPosition()));
+        open(surface()->mapToGlobal(keyboardPosition()), true);
         return true;
     }
 
@@ -90,7 +90,9 @@ private:
         if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
     }
 
-    void open(const QPoint& global) {
+    // Opened from the keyboard, its first entry that can be chosen is the
+    // current one, so Enter chooses it and a screen reader reads it.
+    void open(const QPoint& global, bool fromKeyboard) {
         if (!menu_) build();
         copy_->setEnabled(!selectedText_().isEmpty());
         copyAll_->setEnabled(!allText_().isEmpty());
@@ -98,6 +100,13 @@ private:
         separator_->setVisible(charted);
         chart_->setVisible(charted);
         menu_->popup(global);
+        if (!fromKeyboard) return;
+        for (QAction* action : menu_->actions()) {
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                menu_->setActiveAction(action);
+                break;
+            }
+        }
     }
 
     QWidget* control_;

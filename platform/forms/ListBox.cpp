@@ -7,6 +7,7 @@
 #include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
+#include "forms/CurrentCell.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
@@ -43,6 +44,7 @@ TListBox::TListBox(QWidget* parent, const ControlSettings& settings)
     List()->setPalette(WithReadableSelection(List()->palette()));  // as the grid's
     FitItemsToWidth(List());
     ShowWholeTextOnHover(List());
+    ReadCurrentCellOnFocus(List());
     auto lines = [list = List()](const std::vector<int>& rows) {
         QStringList lines;
         for (int row : rows) lines << list->item(row)->text();

@@ -13,6 +13,7 @@
 #include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
+#include "forms/CurrentCell.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
@@ -69,6 +70,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
     ShowWholeTextOnHover(table);
+    ReadCurrentCellOnFocus(table);
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
                      [this] { FitRowNumbers(); });
     // The platform's default grid: five columns and rows, one fixed of each.

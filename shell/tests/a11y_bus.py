@@ -203,7 +203,13 @@ class Announcements:
 
     def __init__(self):
         self.events = []
+        self.focus = []  # what took the keyboard, as (role, name), in order
         pyatspi.Registry.registerEventListener(self._heard, *self.KINDS)
+        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+
+    def _focused(self, event):
+        if event.detail1:
+            self.focus.append((event.source.getRole(), event.source.name))
 
     def _heard(self, event):
         # A name change carries the source, not the name: a reader reads the
@@ -249,6 +255,36 @@ class Announcements:
         problems.check(told == wanted, f"the handler's notification told {told}, not {wanted}")
 
 
+def keys(*names):
+    """Keys on the keyboard, to the window that has it."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def enter_by_tab(frame, before, view, cell, heard, problems):
+    """Tab from the edit named before into the view: the view takes the
+    keyboard and then its current cell is said to have it, the cell that
+    shows cell; Shift+F10 there opens the menu with an entry current."""
+    edit = find_one(frame, pyatspi.ROLE_TEXT, before)
+    actions = edit.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
+    wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), f"the keyboard in {before!r}")
+    cell_roles = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM)
+    pump(0.2)
+    heard.focus.clear()
+    keys("Tab")
+    wait_for(lambda: heard.focus and heard.focus[-1][0] in cell_roles, f"a current cell of {view!r}", timeout=3)
+    print(f"  Tab into {view!r}: the keyboard went to {[(role_name(r), n) for r, n in heard.focus]}")
+    problems.check(heard.focus[-1][1] == cell, f"the current cell of {view!r} is {heard.focus[-1][1]!r}, not {cell!r}")
+    heard.focus.clear()
+    keys("shift+F10")
+    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
+    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+    print(f"  Shift+F10 in {view!r}: the menu opened with {entry!r} current")
+    problems.check(entry == "Copiar todo", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar todo'")
+    keys("Escape")
+    pump(0.2)
+
+
 # ---- the windows ----
 # Each use does one calculation or add as a user would, checks what a screen
 # reader reads of its results, and gives back the result labels, which alone
@@ -264,6 +300,7 @@ def student_grades(app, frame, heard, problems):
     wait_for(lambda: grid_rows(grid)[:1] == [["1", "Ana", "8.5"]], "the row 1, Ana, 8.5 in the grid")
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
     problems.check(grid_rows(grid) == [["1", "Ana", "8.5"], ["", "", ""]], f"grid reads {grid_rows(grid)}")
+    enter_by_tab(frame, "Nota", "Alumnos", "Ana", heard, problems)
     return []
 
 
@@ -278,6 +315,7 @@ def array_operations(app, frame, heard, problems):
     heard.require_notice(None, problems)
     items = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
     problems.check(list_items(items) == ["5"], f"list reads {list_items(items)}, not ['5']")
+    enter_by_tab(frame, "Numero de Elementos", "Elementos", "5", heard, problems)
     return []
 
 
@@ -299,6 +337,7 @@ def linear_regression(app, frame, heard, problems):
     heard.require_notice("Ecuacion: Y = 2 X + 1", problems)
     problems.check(grid_rows(grid) == [["1", "1", "3"], ["2", "2", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
+    enter_by_tab(frame, "y", "Puntos", "1", heard, problems)
     return []
 
 

@@ -1,6 +1,8 @@
 // What a screen reader gets from the library, in process: the text of every
-// edit and result answered piece by piece from the whole text, and the
-// handlers' work told once they are done. (The real bus is the shell's test.)
+// edit and result answered piece by piece from the whole text, the handlers'
+// work told once they are done, and a context menu opened from the keyboard
+// with an entry current. (The real bus and the real Orca are the shell's
+// tests: they hear a grid's current cell as the grid takes the keyboard.)
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/TextAccessible.h"
+#include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
@@ -485,6 +488,34 @@ TEST_F(ScreenReader, TheAnnouncementIsHeardInAdditionAndNothingIsShownForIt) {
     EXPECT_EQ(Spoken->Window()->findChildren<QWidget*>(), before) << "no control was added for it";
     EXPECT_EQ(FocusedWidget(), Spoken->EdX->Widget()) << "the keyboard went where the handler put it";
     EXPECT_EQ(Spoken->EdSuma->Text(), "");
+}
+
+// The first entry that can be chosen: "Copiar" needs a selection, "Copiar
+// todo" some data.
+TEST_F(ScreenReader, AMenuOpenedFromTheKeyboardHasItsFirstChoosableEntryCurrent) {
+    Click(Spoken->btnOrdenar);
+    QTableWidget* table = Spoken->Grid->Table();
+    struct Case {
+        MenuWay way;
+        bool selected;
+        const char* current;  // nullptr: none
+    };
+    const Case cases[] = {{MenuWay::ShiftF10, false, "Copiar todo"},
+                          {MenuWay::MenuKey, false, "Copiar todo"},
+                          {MenuWay::ShiftF10, true, "Copiar"},
+                          {MenuWay::RightClick, true, nullptr}};
+    for (const Case& c : cases) {
+        table->clearSelection();
+        if (c.selected) table->selectRow(0);
+        QMenu* menu = OpenMenu(table, c.way);
+        ASSERT_NE(menu, nullptr) << NameOf(c.way);
+        QAction* active = menu->activeAction();
+        if (c.current)
+            EXPECT_EQ(active ? active->text() : QString("none"), c.current) << NameOf(c.way);
+        else
+            EXPECT_EQ(active, nullptr) << NameOf(c.way) << ": a mouse chooses for itself";
+        CloseMenus();
+    }
 }
 
 }  // namespace
