@@ -94,3 +94,20 @@ function(add_form_tests name)
   # The script stops itself after 30 s; this only backs it up.
   set_tests_properties(${name}_screen_reader PROPERTIES TIMEOUT 60)
 endfunction()
+
+# add_orca_test(<programs...>)
+#
+# The programs heard through the real screen reader, Orca, each used from the
+# keyboard by a short script (shell/tests/orca_test.py), in one Orca session so
+# that all of them take well under a minute. Labelled "orca"; skipped, saying
+# so, where Orca is not installed (scripts/install-deps screen-reader).
+function(add_orca_test)
+  set(executables)
+  foreach(program IN LISTS ARGN)
+    list(APPEND executables $<TARGET_FILE:${program}>)
+  endforeach()
+  add_test(NAME screen_reader_orca COMMAND ${SYSTEM_PYTHON3} ${SHELL_ORCA_TEST} ${executables})
+  # The script stops itself after 110 s; this only backs it up.
+  set_tests_properties(screen_reader_orca PROPERTIES LABELS "orca;screen_reader" SKIP_RETURN_CODE 77
+    TIMEOUT 150)
+endfunction()

@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Hears the programs through a real screen reader, as a blind user does: on a
+private virtual screen with its own session and accessibility buses, a window
+manager (openbox), speech-dispatcher speaking into its dummy module and Orca
+writing what it says into its debug log; each program is started, used from
+the keyboard by a short script (typing, Tab, the buttons by Alt and their
+letter, a context menu by Shift+F10) sent with xdotool, and after each step the
+phrases Orca must have said are looked for in that log.
+
+    orca_test.py PROGRAM...
+
+Exits with 77, saying "skipped: Orca is not installed" (or what else is
+missing), where the screen reader cannot be run; scripts/install-deps
+screen-reader installs it. The script runs itself again inside a session bus of
+its own (dbus-run-session) and a runtime folder of its own, and at the end, or
+when the time is up, kills every process it started.
+"""
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from collections import namedtuple
+
+from displays import start_xvfb
+
+SKIPPED = 77
+OUTER_LIMIT = 110
+INNER_LIMIT = 100
+HEAR_WITHIN = 6      # seconds for the phrases of one step
+QUIET = 0.35         # seconds without a word: Orca is done with a step
+INSIDE = "ORCA_TEST_INSIDE"
+PR_SET_CHILD_SUBREAPER = 36
+ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+NEEDED = [("orca", "Orca"), ("speech-dispatcher", "speech-dispatcher"), ("openbox", "openbox"),
+          ("Xvfb", "Xvfb"), ("xdotool", "xdotool"), ("dbus-run-session", "dbus"),
+          ("dbus-update-activation-environment", "dbus"), (ATSPI_LAUNCHER, "at-spi2-core")]
+
+# One step of a script: what is sent ("keys:Tab alt+a", "type:Ana") and the
+# lines Orca must say for it, each as Orca says it, without its final stop.
+# What the program announces ("notification …") must be said exactly once.
+Step = namedtuple("Step", "send hear")
+Script = namedtuple("Script", "caption steps")
+
+SCRIPTS = {
+    "student_grades": Script("Alumnos", [
+        Step("type:Ana", []),
+        Step("keys:Tab", ["Nota text"]),
+        Step("type:12", []),
+        Step("keys:shift+Tab", ["Ana selected"]),  # the whole value on focus
+        Step("keys:Tab", ["12 selected"]),
+        Step("keys:alt+a", ["notification Alumnos, fila 1: Nombre Ana, Nota 12. Foco en Nombre"]),
+        Step("type:Ana Maria", []),
+        # By words to the end of the text, where Orca asks for the word at the
+        # end, and the program goes on: the next Tab is heard. (Whether Orca
+        # takes a move for one by words depends on which of the key and the
+        # caret it hears first; the bus test asks every question for certain.)
+        Step("keys:ctrl+Left", []),
+        Step("keys:ctrl+Right", []),
+        Step("keys:Tab", ["Nota text"]),
+        Step("keys:Tab", ["table with 2 rows 2 columns", "Ana", "12"]),  # its current cell, read
+        Step("keys:shift+F10", ["Copiar todo"]),  # the menu's first entry that can be chosen
+        Step("keys:Escape", []),
+    ]),
+    "array_operations": Script("Operaciones Basicas en un Arreglo", [
+        Step("type:12", []),
+        Step("keys:Tab", []),
+        Step("keys:shift+Tab", ["12 selected"]),
+        # A handler with a box is heard through its box, and says nothing more.
+        Step("keys:alt+b", ["Buscar dialog"]),
+        Step("type:5", []),
+        Step("keys:Return", ["Dato no se encuentra", "Aceptar push button"]),
+        Step("keys:Return", []),
+        Step("keys:alt+l", ["notification Vaciado: Numero de Elementos, Elementos. Foco en Numero de Elementos"]),
+    ]),
+    "linear_regression": Script("Regresion Lineal", [
+        Step("type:1", []),
+        Step("keys:Tab", []),
+        Step("type:3", []),
+        Step("keys:alt+a", ["notification Puntos, fila 1: X 1, Y 3. Foco en Datos del Punto, x"]),
+        Step("type:2", []),
+        Step("keys:Tab", []),
+        Step("type:5", []),
+        Step("keys:shift+Tab", ["2 selected"]),
+        Step("keys:alt+a", ["notification Puntos, fila 2: X 2, Y 5. Foco en Datos del Punto, x"]),
+        Step("keys:alt+c", ["notification Ecuacion: Y = 2 X + 1"]),
+        Step("keys:alt+l", ["notification Vaciado: Puntos, Datos del Punto, Ecuacion. Foco en Datos del Punto, x"]),
+    ]),
+    "complex_numbers": Script("Numeros Complejos", [
+        Step("type:1", []),
+        Step("keys:Tab", []),
+        Step("type:2", []),
+        Step("keys:Tab", []),
+        Step("type:3", []),
+        Step("keys:Tab", []),
+        Step("type:4", []),
+        Step("keys:alt+c", ["notification Suma: 4 + 6i, Resta: -2-2i, Multiplicación: -5 + 10i, "
+                            "Division: 0.439999997615814 + 0.0799999982118607i"]),
+        Step("keys:Tab", ["Suma text", "4 + 6i selected"]),
+        Step("keys:alt+n", ["notification Vaciado: Primer Complejo, Segundo Complejo, Resultados. "
+                            "Foco en Primer Complejo, Parte Real"]),
+    ]),
+    "plane_points": Script("Puntos del Plano Cartesiano", [
+        Step("type:1", []),
+        Step("keys:Tab", []),
+        Step("type:2", []),
+        Step("keys:Tab", []),
+        Step("type:4", []),
+        Step("keys:Tab", []),
+        Step("type:6", []),
+        Step("keys:alt+c", ["notification Distancia: 5, Ecuación: Y = 1.33333337306976x +0.666666626930237"]),
+        Step("keys:shift+Tab", ["4 selected"]),
+        Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),
+    ]),
+}
+
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class Speech:
+    """What Orca has said, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read_to = 0
+        self.lines = []
+
+    def _read(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.read_to)
+                chunk = log.read()
+        except FileNotFoundError:
+            return False
+        # Only whole lines: the last may still be being written.
+        end = chunk.rfind(b"\n") + 1
+        self.read_to += end
+        for line in chunk[:end].decode("utf-8", errors="replace").splitlines():
+            match = SPOKEN.search(line)
+            if match:
+                self.lines.append(match.group(1).strip())
+        return end > 0
+
+    def since(self, mark):
+        return [line[:-1] if line.endswith(".") else line for line in self.lines[mark:]]
+
+    def mark(self):
+        self._read()
+        return len(self.lines)
+
+    def wait(self, mark, wanted, within=HEAR_WITHIN):
+        """Until every wanted line has been said since mark and Orca has then
+        been quiet a moment, or the time is up. Gives what was said."""
+        deadline = time.monotonic() + within
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            if self._read():
+                quiet_since = time.monotonic()
+            heard = self.since(mark)
+            if all(line in heard for line in wanted) and time.monotonic() - quiet_since >= QUIET:
+                break
+            time.sleep(0.05)
+        return self.since(mark)
+
+
+def start(command, env, log):
+    return subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *args], env=env, check=True, stdout=subprocess.DEVNULL)
+
+
+def send(env, what):
+    kind, _, value = what.partition(":")
+    if kind == "keys":
+        # The modifiers held a moment around the key, as a hand does, so that
+        # Orca hears them before the program acts on the key.
+        for key in value.split():
+            *held, pressed = key.split("+")
+            if held:
+                xdotool(env, "keydown", *held)
+                time.sleep(0.05)
+            xdotool(env, "key", pressed)
+            if held:
+                time.sleep(0.05)
+                xdotool(env, "keyup", *reversed(held))
+            time.sleep(0.1)
+    else:
+        xdotool(env, "type", "--delay", "40", value)
+
+
+def orca_runner(folder, log_path, orca):
+    """Orca, with its debug log written line by line (it buffers it
+    otherwise), and without its refusal to start beside another Orca of the
+    same user: it looks for one with pgrep, though each of these sessions has
+    buses of its own, so it is given a pgrep that finds none."""
+    shim = os.path.join(folder, "bin")
+    os.makedirs(shim)
+    with open(os.path.join(shim, "pgrep"), "w", encoding="utf-8") as pgrep:
+        pgrep.write("#!/bin/sh\nexit 1\n")
+    os.chmod(os.path.join(shim, "pgrep"), 0o755)
+    runner = os.path.join(folder, "run_orca.py")
+    with open(runner, "w", encoding="utf-8") as script:
+        script.write(f"""import builtins, runpy, sys
+_open = builtins.open
+def _line_buffered(file, mode="r", *args, **kwargs):
+    if file == {log_path!r} and "w" in mode:
+        return _open(file, mode, buffering=1, encoding="utf-8")
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = [{orca!r}, "--debug-file={log_path}"]
+runpy.run_path({orca!r}, run_name="__main__")
+""")
+    return shim, runner
+
+
+def run_program(program, env, speech, logs):
+    name = os.path.basename(program)
+    script = SCRIPTS[name]
+    problems = []
+    mark = speech.mark()
+    # The numbers are written with a point, as the phrases expect.
+    process = start([program], dict(env, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb"), logs)
+    try:
+        heard = speech.wait(mark, [script.caption], within=15)
+        if script.caption not in heard:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                xdotool(env, "windowactivate", found[-1])
+            heard = speech.wait(mark, [script.caption], within=5)
+        print(f"{name}: opened, Orca said {heard}")
+        if script.caption not in heard:
+            return [f"{name}: Orca never said the window's title {script.caption!r}"]
+        for step in script.steps:
+            mark = speech.mark()
+            send(env, step.send)
+            heard = speech.wait(mark, step.hear)
+            print(f"  {step.send:<22} Orca said {heard}")
+            for line in step.hear:
+                times = heard.count(line)
+                if times == 0:
+                    problems.append(f"{name}: after {step.send!r} Orca did not say {line!r}")
+                elif line.startswith("notification ") and times > 1:
+                    problems.append(f"{name}: after {step.send!r} Orca said {line!r} {times} times")
+            if process.poll() is not None:
+                problems.append(f"{name}: ended after {step.send!r}")
+                break
+    finally:
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    return problems
+
+
+def inside(programs):
+    def out_of_time(*_):
+        raise TimeoutError(f"not done in {INNER_LIMIT} s")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(INNER_LIMIT)
+    folder = tempfile.mkdtemp(prefix="orca-test-")
+    logs = open(os.path.join(folder, "processes.log"), "w+", encoding="utf-8")
+    server, display = start_xvfb("1280x1024x24")
+    problems = []
+    try:
+        for sub in ("config/speech-dispatcher", "data", "home"):
+            os.makedirs(os.path.join(folder, sub))
+        with open(os.path.join(folder, "config/speech-dispatcher/speechd.conf"), "w", encoding="utf-8") as conf:
+            conf.write('DefaultModule dummy\nAddModule "dummy" "sd_dummy" ""\n')
+        log_path = os.path.join(folder, "orca-debug.log")
+        shim, runner = orca_runner(folder, log_path, shutil.which("orca"))
+        env = dict(os.environ, DISPLAY=display, HOME=os.path.join(folder, "home"),
+                   XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_DATA_HOME=os.path.join(folder, "data"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0",
+                   LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORM"):
+            env.pop(scaling, None)
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                        "XDG_RUNTIME_DIR"], env=env, check=True)
+        start([ATSPI_LAUNCHER, "--launch-immediately"], env, logs)
+        start(["openbox"], env, logs)
+        start(["speech-dispatcher", "-s", "-t", "0", "-C", os.path.join(folder, "config/speech-dispatcher")],
+              env, logs)
+        time.sleep(0.5)
+        speech = Speech(log_path)
+        start(["/usr/bin/python3", runner], dict(env, PATH=shim + os.pathsep + env["PATH"]), logs)
+        said = speech.wait(0, ["Screen reader on"], within=20)
+        if "Screen reader on" not in said:
+            raise RuntimeError(f"Orca did not start (it said {said})")
+        for program in programs:
+            problems += run_program(program, env, speech, logs)
+    except Exception as error:  # noqa: BLE001 - any failure is the test's failure
+        problems.append(str(error))
+    finally:
+        signal.alarm(0)
+        server.kill()
+        server.wait()
+        if problems:
+            logs.seek(0)
+            print("---- the processes said (end):\n" + logs.read()[-3000:])
+        logs.close()
+        shutil.rmtree(folder, ignore_errors=True)
+    for problem in problems:
+        print(f"FAIL: {problem}")
+    print("ok" if not problems else f"{len(problems)} problems")
+    return 1 if problems else 0
+
+
+def missing_tools():
+    missing = []
+    for tool, package in NEEDED:
+        found = os.access(tool, os.X_OK) if os.path.isabs(tool) else shutil.which(tool)
+        if not found and package not in missing:
+            missing.append(package)
+    return missing
+
+
+def reap_orphans():
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            time.sleep(0.02)
+
+
+def outside(argv):
+    """Runs this script again in a session bus of its own and a process group
+    of its own, so that the buses, the screen, Orca and the programs all go
+    when it ends, however it ends."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    runtime = tempfile.mkdtemp(prefix="orca-run-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
+    for inherited in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(inherited, None)
+    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv],
+                               env=env, start_new_session=True, stdin=subprocess.DEVNULL)
+
+    def stop(*_):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, stop)
+    try:
+        deadline = time.monotonic() + OUTER_LIMIT
+        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+            if time.monotonic() > deadline:
+                print(f"FAIL: not done in {OUTER_LIMIT} s")
+                break
+            time.sleep(0.05)
+    except KeyboardInterrupt:
+        print("FAIL: stopped")
+    finally:
+        try:
+            os.killpg(session.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        session.wait()
+        reap_orphans()
+        shutil.rmtree(runtime, ignore_errors=True)
+    return session.returncode if session.returncode >= 0 else 1
+
+
+def main():
+    programs = sys.argv[1:]
+    if not programs or any(os.path.basename(p) not in SCRIPTS for p in programs):
+        print(__doc__)
+        return 2
+    if os.environ.get(INSIDE) == "1":
+        return inside(programs)
+    missing = missing_tools()
+    if missing:
+        what = "Orca is" if "Orca" in missing else ", ".join(missing) + (" is" if len(missing) == 1 else " are")
+        print(f"skipped: {what} not installed (scripts/install-deps screen-reader installs it)")
+        return SKIPPED
+    return outside(programs)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
