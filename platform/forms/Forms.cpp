@@ -22,6 +22,7 @@
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
+#include "forms/WindowAccessible.h"
 #include "text/Conversions.h"
 
 TApplication* Application = nullptr;
@@ -32,13 +33,6 @@ namespace {
 AnsiString programFileName() {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return name.isEmpty() ? AnsiString("programa") : FromQString(name);
-}
-
-QString withoutAccelerator(QString caption) {
-    caption.replace("&&", QString(QChar(0x1)));
-    caption.remove('&');
-    caption.replace(QChar(0x1), "&");
-    return caption.trimmed();
 }
 
 }  // namespace
@@ -80,7 +74,7 @@ void RunGuarded(const std::function<void()>& handler) {
 
 // ---- TForm ----
 
-TForm::TForm(TComponent*) : window_(std::make_unique<QWidget>()) {}
+TForm::TForm(TComponent*) : window_(std::make_unique<QWidget>()) { ShowAsFrame(window_.get()); }
 
 // The widgets go first: while they close they may still signal the wrappers
 // (a grid's scroll range, a button's click), which must be alive to hear it.
@@ -191,7 +185,7 @@ void TForm::NameEditsByTheirLabels() {
             if (!best || c.left() > best->geometry().left()) best = label;
         }
         if (!best) continue;
-        const QString caption = withoutAccelerator(best->text());
+        const QString caption = AccessibleNameOf(best->text());
         if (qobject_cast<QLineEdit*>(value)) {
             value->setAccessibleName(caption);
             best->setBuddy(value);

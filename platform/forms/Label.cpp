@@ -8,6 +8,7 @@
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/WholeText.h"
+#include "forms/WindowAccessible.h"
 
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette
@@ -35,6 +36,9 @@ QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 AnsiString TLabel::Caption() const { return FromQString(Label()->text()); }
 void TLabel::SetCaption(const AnsiString& caption) {
     Label()->setText(ToQString(caption));
+    // A caption is named without the blanks that pad it in the layout; a
+    // value is named by what it shows.
+    if (!IsValue(Label())) Label()->setAccessibleName(AccessibleNameOf(Label()->text()));
     if (autoSize_) Label()->resize(Label()->sizeHint());
     NoteText(Label());
 }

@@ -160,15 +160,20 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
     QTableWidget* table = Table();
     if (col == 0 && row == 0) {
         corner_ = text;
-    } else if (row == 0) {
-        table->horizontalHeaderItem(col - 1)->setText(ToQString(text));
-    } else if (col == 0) {
-        table->verticalHeaderItem(row - 1)->setText(ToQString(text));
-    } else if (QTableWidgetItem* item = table->item(row - 1, col - 1)) {
-        item->setText(ToQString(text));
-    } else {
-        table->setItem(row - 1, col - 1, new QTableWidgetItem(ToQString(text)));
+        return;
     }
+    QTableWidgetItem* item = row == 0   ? table->horizontalHeaderItem(col - 1)
+                             : col == 0 ? table->verticalHeaderItem(row - 1)
+                                        : table->item(row - 1, col - 1);
+    if (!item) {
+        item = new QTableWidgetItem();
+        table->setItem(row - 1, col - 1, item);
+    }
+    item->setText(ToQString(text));
+    // The cell shows the text as written (" X  "); a screen reader names it
+    // without the blanks that pad it.
+    const QString name = item->text().trimmed();
+    item->setData(Qt::AccessibleTextRole, name == item->text() ? QVariant() : QVariant(name));
     if (row > 0) ShowRowSoon(row);
     NoteRow(table, row);
 }

@@ -365,9 +365,10 @@ void ExpectReadableByScreenReaders(TForm* form) {
         } else if (qobject_cast<QLineEdit*>(widget)) {
             role = QAccessible::EditableText;
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // A label is read as what it shows, an empty result as nothing.
+            // A label is read as what it shows, without the blanks that pad a
+            // caption; an empty result as nothing.
             role = QAccessible::StaticText;
-            EXPECT_EQ(name, label->text()) << what;
+            EXPECT_EQ(name, label->text().trimmed()) << what;
             if (label->text().isEmpty()) {
                 EXPECT_EQ(control->role(), role) << what;
                 continue;
