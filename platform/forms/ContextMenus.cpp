@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QString>
 #include <QWidget>
@@ -20,10 +21,19 @@ T* childOf(const QObject* parent) {
     return nullptr;
 }
 
+// "Gráfica…" of a window: one action, which F11 triggers from any control of
+// the window and every menu of its controls shows, with its key beside it.
 class ChartOpener : public QObject {
 public:
-    ChartOpener(QWidget* window, std::function<void()> open) : QObject(window), open(std::move(open)) {}
-    std::function<void()> open;
+    ChartOpener(QWidget* window, std::function<void()> open)
+        : QObject(window), action(new QAction(QStringLiteral("Gráfica…"), this)) {
+        action->setShortcut(QKeySequence(Qt::Key_F11));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, std::move(open));
+        window->addAction(action);
+    }
+    QAction* action;
 };
 
 class ContextMenu : public QObject {
@@ -78,12 +88,8 @@ private:
         copy_ = menu_->addAction(QStringLiteral("Copiar"));
         copyAll_ = menu_->addAction(QStringLiteral("Copiar todo"));
         separator_ = menu_->addSeparator();
-        chart_ = menu_->addAction(QStringLiteral("Gráfica…"));
         connect(copy_, &QAction::triggered, this, [this] { toClipboard(selectedText_()); });
         connect(copyAll_, &QAction::triggered, this, [this] { toClipboard(allText_()); });
-        connect(chart_, &QAction::triggered, this, [this] {
-            if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) opener->open();
-        });
     }
 
     static void toClipboard(const QString& text) {
@@ -96,9 +102,9 @@ private:
         if (!menu_) build();
         copy_->setEnabled(!selectedText_().isEmpty());
         copyAll_->setEnabled(!allText_().isEmpty());
-        const bool charted = childOf<ChartOpener>(control_->window()) != nullptr;
-        separator_->setVisible(charted);
-        chart_->setVisible(charted);
+        ChartOpener* opener = childOf<ChartOpener>(control_->window());
+        separator_->setVisible(opener != nullptr);
+        if (opener && !menu_->actions().contains(opener->action)) menu_->addAction(opener->action);
         menu_->popup(global);
         if (!fromKeyboard) return;
         for (QAction* action : menu_->actions()) {
@@ -116,7 +122,6 @@ private:
     QAction* copy_ = nullptr;
     QAction* copyAll_ = nullptr;
     QAction* separator_ = nullptr;
-    QAction* chart_ = nullptr;
 };
 
 }  // namespace

@@ -17,9 +17,9 @@ class QWidget;
 void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
                         std::function<QString()> copyAll);
 
-// What "Gráfica…" does in the menus of window's controls (a call that throws
-// nothing: the form hands it over guarded); a window without it has no such
-// entry.
+// What "Gráfica…" does in the menus of window's controls and F11 does from any
+// of them (a call that throws nothing: the form hands it over guarded); a
+// window without it has no such entry and no such key.
 void SetChartOpener(QWidget* window, std::function<void()> open);
 
 // The control's context menu while it is open, else nullptr.
