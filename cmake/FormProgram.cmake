@@ -73,16 +73,20 @@ function(add_form_tests name)
   endif()
   add_executable(${name}_tests ${arg_SOURCES})
   target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
-  # The soak tests (*.Soak*) are left to scripts/soak.
-  gtest_discover_tests(${name}_tests TEST_FILTER "-*.Soak*" DISCOVERY_TIMEOUT 60)
+  # The soak tests (*.Soak*) are left to scripts/soak; the chart's opening
+  # beside the window runs on the screens below.
+  gtest_discover_tests(${name}_tests TEST_FILTER "-*.Soak*:*.ChartOpensBeside*" DISCOVERY_TIMEOUT 60)
   # The window on small screens at high scale factors: 1366x768 at 1.5 and
-  # 1280x1024 at 2, as Qt's offscreen platform sets them up.
-  foreach(screen IN ITEMS "wxga;1.5" "sxga;2")
-    list(GET screen 0 size)
-    list(GET screen 1 scale)
-    add_test(NAME ${name}_on_${size}_at_${scale}
-      COMMAND ${name}_tests --gtest_filter=*OpensWhollyOnTheScreen*)
-    set_tests_properties(${name}_on_${size}_at_${scale} PROPERTIES ENVIRONMENT
+  # 1280x1024 at 2; its chart, opened by F11, beside it on 1280x1024 at 1 and
+  # 1920x1080 at 2; as Qt's offscreen platform sets them up.
+  foreach(screen IN ITEMS "on;wxga;1.5;OpensWhollyOnTheScreen" "on;sxga;2;OpensWhollyOnTheScreen"
+                          "chart_on;sxga;1;ChartOpensBeside" "chart_on;fhd;2;ChartOpensBeside")
+    list(GET screen 0 what)
+    list(GET screen 1 size)
+    list(GET screen 2 scale)
+    list(GET screen 3 tests)
+    add_test(NAME ${name}_${what}_${size}_at_${scale} COMMAND ${name}_tests --gtest_filter=*.${tests}*)
+    set_tests_properties(${name}_${what}_${size}_at_${scale} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/testing/screens/${size}.json;QT_SCALE_FACTOR=${scale}")
   endforeach()
   add_test(NAME ${name}_smoke

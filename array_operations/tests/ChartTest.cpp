@@ -11,6 +11,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
@@ -164,6 +165,12 @@ TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     list->clearSelection();
     EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)),
               (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+}
+
+// Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
+// 1920x1080 one at scale 2), which have room for the window and its chart.
+TEST_F(ArregloChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
+    ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
 }  // namespace

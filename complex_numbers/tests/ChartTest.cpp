@@ -8,6 +8,7 @@
 
 #include "Unit1.h"
 #include "chart/ChartWindow.h"
+#include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 
@@ -114,6 +115,12 @@ TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
     const std::vector<std::string> entries = MenuEntries(OpenMenu(Form1->EdReal1->LineEdit()));
     EXPECT_GT(entries.size(), 3u);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
+}
+
+// Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
+// 1920x1080 one at scale 2), which have room for the window and its chart.
+TEST_F(ComplejosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
+    ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 
@@ -207,6 +208,12 @@ TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenu) {
         EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
         CloseMenus();
     }
+}
+
+// Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
+// 1920x1080 one at scale 2), which have room for the window and its chart.
+TEST_F(RegresionChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
+    ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "chart/ChartWindow.h"
+#include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 
@@ -129,6 +130,12 @@ TEST_F(PuntosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
         Form1->lblEcuacion->Label()->setSelection(4, 3);
         EXPECT_EQ(CopyFromMenu(Form1->lblEcuacion->Label(), "Copiar", way), "0.5");
     }
+}
+
+// Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
+// 1920x1080 one at scale 2), which have room for the window and its chart.
+TEST_F(PuntosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
+    ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
 }  // namespace

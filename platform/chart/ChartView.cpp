@@ -16,7 +16,6 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 void ChartView::setModel(ChartModel model) {
     model_ = std::move(model);
     setAccessibleName(QString::fromStdString(model_.title.str()));
-    setAccessibleDescription(QString::fromStdString(model_.description.str()));
     update();
 }
 

@@ -11,8 +11,9 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
 
     const ChartModel& model() const { return model_; }
-    // Replaces what is shown and repaints; the title and description become
-    // the accessible name and description.
+    // Replaces what is shown and repaints; the title becomes the accessible
+    // name. (The description is its window's, so that a screen reader reads
+    // it once as the window opens.)
     void setModel(ChartModel model);
 
     QSize sizeHint() const override { return {480, 360}; }

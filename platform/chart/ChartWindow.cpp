@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
+#include "forms/WindowAccessible.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
+    ShowAsFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
     setAccessibleName(windowTitle());
@@ -75,6 +79,43 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 void ChartWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
+    giveKeyboardBack();
+}
+
+void ChartWindow::returnKeyboardTo(QWidget* control) {
+    if (control && control->window() == parentWidget()) keyboardReturnsTo_ = control;
+}
+
+// Without a window manager the keyboard would go to the screen's root once the
+// chart is gone, and a window manager may hand it to another program: the
+// owner asks for it back, with the focus where it was. A chart closed while
+// another window had the keyboard leaves it there.
+void ChartWindow::giveKeyboardBack() {
+    auto* owner = parentWidget();
+    if (!owner || !owner->isVisible() || !isActiveWindow()) return;
+    owner->activateWindow();
+    QWidget* control = keyboardReturnsTo_;
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Beside the owner, where the compositor lets a program choose; a Wayland
+// compositor places windows itself, and is only told the size. The chart's
+// frame is taken to be as wide as the owner's.
+void ChartWindow::placeBeside(QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), view_->sizeHint());
+    if (!owner || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        resize(view_->sizeHint().boundedTo(available.size()));
+        return;
+    }
+    const QRect frame = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const QSize border = frame.size() - inner.size();
+    const QRect outer =
+        PlaceBeside(frame, view_->sizeHint() + border, view_->minimumSizeHint() + border, available);
+    move(outer.topLeft());
+    resize(outer.size() - border);
 }
 
 ChartWindow* FindChart(QWidget* owner) {
@@ -89,7 +130,11 @@ ChartWindow* FindChart(QWidget* owner) {
 
 ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
     ChartWindow* window = FindChart(owner);
-    if (!window) window = new ChartWindow(owner, caption);
+    if (!window) {
+        window = new ChartWindow(owner, caption);
+        window->placeBeside(owner);
+    }
+    window->returnKeyboardTo(QApplication::focusWidget());
     window->setModel(std::move(model));
     window->show();
     window->raise();

@@ -1,12 +1,14 @@
 #pragma once
 // A chart in a window of its own, beside a program's window: not modal, titled
 // "Gráfica - <caption>", closed by Escape, its close box or the closing of its
-// owner, and deleted when closed. Its context menu (mouse, Menu key or
+// owner, and deleted when closed. Once closed, the keyboard is back on the
+// control of the owner that opened it. Its context menu (mouse, Menu key or
 // Shift+F10) has "Copiar imagen", which puts the chart on the clipboard.
 //
 // Nothing of it exists before OpenChart is first called: a program keeps no
 // chart object, only asks FindChart whether one is open to update it.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "chart/ChartModel.h"
@@ -30,6 +32,10 @@ public:
     // Opens the context menu at a point of the window, without blocking.
     void showContextMenu(const QPoint& at);
     bool closed() const { return closed_; }
+    // Where the keyboard goes back when the chart closes: a control of its owner.
+    void returnKeyboardTo(QWidget* control);
+    // Sized, and placed beside the owner (ChartPlacement.h); before it is first shown.
+    void placeBeside(QWidget* owner);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -38,7 +44,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void giveKeyboardBack();
+
     ChartView* view_;
+    QPointer<QWidget> keyboardReturnsTo_;
     QMenu* menu_ = nullptr;  // built on first use
     bool closed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
@@ -134,6 +135,12 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     table->setCurrentCell(2, 0);
     EXPECT_EQ(MenuEntries(OpenMenu(table, MenuWay::ShiftF10)),
               (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+}
+
+// Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
+// 1920x1080 one at scale 2), which have room for the window and its chart.
+TEST_F(AlumnosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
+    ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -83,13 +86,81 @@ TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(ChartWindowTest, IsAFrameForScreenReadersNamedByItsTitle) {
+    ChartWindow* chart = open();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QString("Gráfica - Regresion Lineal"));
+    EXPECT_EQ(frame->text(QAccessible::Description), QString("3 puntos; recta Y = 2 X + 1"));
+}
+
+TEST_F(ChartWindowTest, OpensBesideItsOwnerWholeOnTheScreen) {
+    // Small enough to leave room for a chart also on the screen at scale 2.
+    owner.resize(200, 150);
+    owner.move(10, 10);
+    const QRect available = owner.screen()->availableGeometry();
+    ChartWindow* chart = open();
+    const QRect frame = chart->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y();
+    const QRect beside = owner.frameGeometry();
+    EXPECT_FALSE(frame.intersects(beside));
+    // Against one of its sides.
+    EXPECT_TRUE(frame.left() == beside.right() + 1 || frame.right() + 1 == beside.left() ||
+                frame.top() == beside.bottom() + 1 || frame.bottom() + 1 == beside.top());
+    // Moved by the user, it stays where it is when opened again.
+    chart->move(frame.topLeft() + QPoint(5, 5));
+    EXPECT_EQ(open()->frameGeometry().topLeft(), frame.topLeft() + QPoint(5, 5));
+}
+
+TEST_F(ChartWindowTest, ClosedTheKeyboardIsBackOnTheControlThatOpenedIt) {
+    auto* first = new QLineEdit(&owner);
+    auto* second = new QLineEdit(&owner);
+    second->move(0, 40);
+    first->show();
+    second->show();
+    for (QLineEdit* control : {second, first}) {
+        SCOPED_TRACE(control == first ? "first" : "second");
+        owner.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }));
+        control->setFocus();
+        QPointer<ChartWindow> chart = open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == chart; }));
+        EXPECT_EQ(QApplication::focusWidget(), chart->view());
+        QTest::keyClick(chart->view(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }));
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ChartWindowTest, ClosedWhileTheOwnerHasTheKeyboardLeavesItWhereItIs) {
+    auto* first = new QLineEdit(&owner);
+    auto* second = new QLineEdit(&owner);
+    second->move(0, 40);
+    first->show();
+    second->show();
+    first->setFocus();
+    QPointer<ChartWindow> chart = open();
+    // (The owner counts as active while its chart is: they share activation.)
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }));
+    second->setFocus();
+    chart->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
 TEST_F(ChartWindowTest, FollowsANewModelAtOnce) {
     ChartWindow* chart = open();
     const ChartModel next = Scatter({{1, 3}, {2, 5}, {3, 7}, {4, 4}});
     FindChart(&owner)->setModel(next);
     EXPECT_EQ(chart->model(), next);
     EXPECT_EQ(chart->accessibleDescription(), QString("4 puntos"));
-    EXPECT_EQ(chart->view()->accessibleDescription(), QString("4 puntos"));
+    // Said once, by the window: a screen reader reads the window's
+    // description and then the focused view's as it opens.
+    EXPECT_EQ(chart->view()->accessibleDescription(), QString());
     // Drawn as such: the new point's dot on the view.
     QCoreApplication::processEvents();
     const QImage image = chart->image();

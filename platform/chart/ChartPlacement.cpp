@@ -1,0 +1,100 @@
+#include "chart/ChartPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+enum class Side { Right, Left, Below, Above };
+constexpr std::array<Side, 4> Sides = {Side::Right, Side::Left, Side::Below, Side::Above};
+
+// The start of a span of length moved (never shrunk) into [first, first + size).
+int moveInto(int start, int length, int first, int size) {
+    return std::max(first, std::min(start, first + size - length));
+}
+
+// A rectangle of size on that side of the owner, level with its top (or its
+// left edge), moved along the owner onto the available area; none where the
+// side has no room for it.
+std::optional<QRect> beside(const QRect& owner, QSize size, Side side, const QRect& available) {
+    QPoint at;
+    switch (side) {
+        case Side::Right:
+        case Side::Left:
+            at.setX(side == Side::Right ? owner.x() + owner.width() : owner.x() - size.width());
+            at.setY(moveInto(owner.y(), size.height(), available.y(), available.height()));
+            break;
+        case Side::Below:
+        case Side::Above:
+            at.setX(moveInto(owner.x(), size.width(), available.x(), available.width()));
+            at.setY(side == Side::Below ? owner.y() + owner.height() : owner.y() - size.height());
+            break;
+    }
+    const QRect placed(at, size);
+    if (!available.contains(placed)) return std::nullopt;
+    return placed;
+}
+
+// The room the available area leaves on that side of the owner.
+QSize roomOn(const QRect& owner, Side side, const QRect& available) {
+    switch (side) {
+        case Side::Right:
+            return {available.x() + available.width() - owner.x() - owner.width(), available.height()};
+        case Side::Left: return {owner.x() - available.x(), available.height()};
+        case Side::Below:
+            return {available.width(), available.y() + available.height() - owner.y() - owner.height()};
+        case Side::Above: return {available.width(), owner.y() - available.y()};
+    }
+    return {};
+}
+
+long long area(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
+
+}  // namespace
+
+QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRect& available) {
+    preferred = preferred.boundedTo(available.size());
+    minimum = minimum.boundedTo(preferred);
+    for (Side side : Sides)
+        if (std::optional<QRect> placed = beside(owner, preferred, side, available)) return *placed;
+
+    // Smaller, in the preferred proportions, on the side with the most room.
+    std::optional<QRect> best;
+    for (Side side : Sides) {
+        const QSize room = roomOn(owner, side, available);
+        const double scale = std::min({1.0, static_cast<double>(room.width()) / preferred.width(),
+                                       static_cast<double>(room.height()) / preferred.height()});
+        const QSize size(static_cast<int>(preferred.width() * scale),
+                         static_cast<int>(preferred.height() * scale));
+        if (size.width() < minimum.width() || size.height() < minimum.height()) continue;
+        std::optional<QRect> placed = beside(owner, size, side, available);
+        if (placed && (!best || area(*placed) > area(*best))) best = placed;
+    }
+    if (best) return *best;
+
+    // No room beside it: the least of the owner covered. The least overlap
+    // lies where an edge meets an edge of the owner or of the area; the owner's
+    // right side is tried first.
+    const QSize size = minimum;
+    const int right = available.x() + available.width() - size.width();
+    const int bottom = available.y() + available.height() - size.height();
+    const std::array<int, 4> xs = {owner.x() + owner.width(), owner.x() - size.width(), right, available.x()};
+    const std::array<int, 5> ys = {owner.y(), owner.y() + owner.height(), owner.y() - size.height(), bottom,
+                                   available.y()};
+    QRect least;
+    long long covered = -1;
+    for (int x : xs) {
+        for (int y : ys) {
+            const QRect placed(QPoint(std::clamp(x, available.x(), std::max(available.x(), right)),
+                                      std::clamp(y, available.y(), std::max(available.y(), bottom))),
+                               size);
+            const long long over = area(placed.intersected(owner));
+            if (covered < 0 || over < covered) {
+                least = placed;
+                covered = over;
+            }
+        }
+    }
+    return least;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where a chart window opens: beside its owner, whole on the screen's
+// available area, on the side that has room, covering none of the owner
+// where the screen has room for both. Pure geometry in the screen's logical
+// pixels, outer (framed) rectangles throughout.
+
+#include <QRect>
+#include <QSize>
+
+// The outer rectangle of the chart: the preferred size beside the owner
+// (right, left, below, above: the first side with room); else the largest
+// size down to the minimum, of the preferred proportions, on the side that
+// gives the most room; else the minimum size where it covers the least of the
+// owner. Never larger than the available area.
+QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRect& available);
