@@ -6,6 +6,7 @@
 
 #include "Unit1.h"
 #include "Unitcomplejo.h"
+#include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -139,6 +140,11 @@ Results expectedResults() {
 }
 
 Results before;
+
+TEST_F(ComplejosWindow, AResultWiderThanItsFieldIsMarkedCutAndStaysWhole) {
+    calculate({"3.40282346638529E38", "-1.40129846432482E-45", "0", "1"});
+    ExpectCutMarkedAndWhole(Form1->EdDivision);
+}
 
 }  // namespace
 

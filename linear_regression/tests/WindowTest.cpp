@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -296,6 +297,18 @@ TEST_F(RegresionWindow, ALongEquationShowsItsBeginningAndIsWholeInItsTooltip) {
     EXPECT_EQ(ecuacion->cursorPosition(), 0) << "the sign and first digits are what shows";
     EXPECT_EQ(whole.rfind("Y = ", 0), 0u);
     EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), whole);
+}
+
+TEST_F(RegresionWindow, AnEquationWiderThanItsFieldIsMarkedCutAndStaysWhole) {
+    // Years and amounts: the intercept runs to millions.
+    const char* amounts[] = {"1550", "2300", "3900", "4800",  "6100",
+                             "7200", "8400", "9900", "11000", "12350"};
+    Coordinates years;
+    for (int i = 0; i < 10; ++i) years.push_back({std::to_string(2015 + i), amounts[i]});
+    addAll(years);
+    calcular();
+    EXPECT_EQ(Form1->EdEcuacion->Text().str().rfind("Y = 1", 0), 0u) << Form1->EdEcuacion->Text().str();
+    ExpectCutMarkedAndWhole(Form1->EdEcuacion);
 }
 
 TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {

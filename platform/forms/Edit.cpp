@@ -65,7 +65,8 @@ void KeepOnOneLine(QLineEdit* edit) {
     edit->setValidator(new OneLineValidator(edit));
 }
 
-TEdit::TEdit(QWidget* parent, const ControlSettings& settings) : TControl(new QLineEdit(parent), settings) {
+TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
+    : TControl(settings.style.result ? NewCutMarkingEdit(parent) : new QLineEdit(parent), settings) {
     ReadWholeText(LineEdit());
     KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());

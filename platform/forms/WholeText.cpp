@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,60 @@ protected:
     }
 };
 
+// Qt's line edit keeps two pixels clear at each side of its text.
+constexpr int LineEditMargin = 2;
+
+// Where an edit draws its text: the contents, less its text margins and
+// those two pixels.
+QRect textArea(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+}
+
+// Qt shows the whole text where it and one pixel for the caret fit.
+bool isCut(const QLineEdit* edit) { return IsCut(edit, edit->text(), textArea(edit).width() - 1); }
+
+// A result the program writes into an edit: while the edit has no focus and
+// shows the text's beginning, a text wider than the field ends at its edge
+// with an ellipsis, drawn over the cut characters. The text itself stays
+// whole and editable; with the focus the edit scrolls as every edit does.
+class CutMarkingEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    bool showsCut() const { return !hasFocus() && cursorPosition() == 0 && isCut(this); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!showsCut()) return;
+        const QRect area = textArea(this);
+        const QFontMetrics metrics = fontMetrics();
+        const QString ellipsis(QChar(0x2026));
+        // Whole characters that leave room for the ellipsis, as an elided text has them.
+        QString kept = metrics.elidedText(text(), Qt::ElideRight, area.width());
+        if (kept.endsWith(ellipsis)) kept.chop(1);
+        const int cut = area.left() + metrics.horizontalAdvance(kept);
+        QPainter painter(this);
+        const QRect cover(cut, area.top(), area.right() + LineEditMargin - cut + 1, area.height());
+        painter.setClipRect(cover);
+        painter.fillRect(
+            cover, palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(QRect(cut, area.top(), cover.width(), area.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, ellipsis);
+    }
+
+    // Leaving the field, a result shows its beginning again, unless a
+    // selection is kept (the window lost the keyboard, a menu opened).
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (!hasSelectedText()) setCursorPosition(0);
+    }
+};
+
 // Answers a tooltip request with the whole text when the shown text is cut.
 class WholeTextTip : public QObject {
 public:
@@ -62,10 +117,7 @@ private:
 
 bool editLookup(QObject* watched, const QPoint&, QString* text, QRect* area) {
     auto* edit = static_cast<QLineEdit*>(watched);
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    if (!IsCut(edit, edit->text(), inside.width() - 2 * ItemTextMargin)) return false;
+    if (!isCut(edit)) return false;
     *text = edit->text();
     *area = edit->rect();
     return true;
@@ -113,6 +165,8 @@ bool IsCut(const QWidget* widget, const QString& text, int width) {
 }
 
 QLabel* NewElidingLabel(QWidget* parent) { return new ElidingLabel(parent); }
+
+QLineEdit* NewCutMarkingEdit(QWidget* parent) { return new CutMarkingEdit(parent); }
 
 void ShowWholeTextOnHover(QLineEdit* edit) { edit->installEventFilter(new WholeTextTip(edit, editLookup)); }
 

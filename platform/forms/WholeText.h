@@ -13,6 +13,10 @@ class QWidget;
 // A label that draws a text wider than itself cut with an ellipsis.
 QLabel* NewElidingLabel(QWidget* parent);
 
+// An edit for a result: while it has no focus, a text wider than the field
+// ends at its edge with an ellipsis; the text stays whole and editable.
+QLineEdit* NewCutMarkingEdit(QWidget* parent);
+
 // The tooltip shows the whole text, only where it is cut.
 void ShowWholeTextOnHover(QLineEdit* edit);
 void ShowWholeTextOnHover(QLabel* label);
