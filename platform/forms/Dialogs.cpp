@@ -1,11 +1,16 @@
 #include "forms/Dialogs.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "forms/Announcements.h"
 #include "forms/Edit.h"
@@ -14,6 +19,9 @@
 #include "forms/TextAccessible.h"
 
 namespace {
+
+constexpr int CaptionFontPixels = 14;
+constexpr int CaptionBarExtras = 4 * 24 + 2 * 8;  // icon, three buttons, margins
 
 AnsiString boxTitle;
 QPointer<QWidget> boxOwner;
@@ -39,6 +47,25 @@ QWidget* BoxParent() {
     return boxOwner;
 }
 
+// What a window manager's caption bar needs to show a title whole: the title
+// in a bold font of 14 pixels (as large as the usual desktops' title fonts,
+// larger than the boxes' own) beside the window's icon and three caption
+// buttons. Qt's own allowance (the title in the boxes' font and 50 pixels)
+// leaves "a…" of "array_operations".
+int CaptionWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(QFontInfo(font).pixelSize(), CaptionFontPixels));
+    return QFontMetrics(font).horizontalAdvance(title) + CaptionBarExtras;
+}
+
+// A box's layout as wide as its caption needs at least: the boxes size
+// themselves to their layouts whenever they are shown.
+void WidenForTitle(QDialog& box) {
+    if (QLayout* layout = box.layout())
+        layout->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum));
+}
+
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
@@ -46,6 +73,7 @@ void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     QMessageBox box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
+    WidenForTitle(box);
     NoteBox();
     ExecReturningFocus(box);
 }
@@ -74,6 +102,7 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
     dialog.setTextValue(ToQString(defaultText));
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
+    WidenForTitle(dialog);
     if (ExecReturningFocus(dialog) != QDialog::Accepted) return defaultText;
     return FromQString(dialog.textValue());
 }

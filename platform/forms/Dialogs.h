@@ -1,5 +1,6 @@
 #pragma once
-// The modal boxes, each titled with the application's title.
+// The modal boxes, each titled with the application's title, and each wide
+// enough for a window manager's caption bar to show its title whole.
 
 #include <functional>
 

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -212,6 +214,39 @@ TEST_F(FormLibrary, BoxesSpeakSpanish) {
     Application->ShowException(std::make_unique<EConvertError>("x").get());
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({"Aceptar", "Aceptar", "Aceptar", "Cancelar"}));
+}
+
+// A window manager's caption bar shows a box's title whole: the title in a
+// bold 14-pixel font (the usual desktops' title fonts are no larger) beside an
+// icon and three caption buttons of 24 pixels.
+TEST_F(FormLibrary, EveryBoxIsWideEnoughForItsTitleInACaptionBar) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(14);
+    const QFontMetrics title(titleFont);
+    struct Shown {
+        QString title;
+        int width;
+    };
+    std::vector<Shown> shown;
+    auto measure = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        shown.push_back({box->windowTitle(), box->frameGeometry().width()});
+        box->close();
+    };
+    QTimer::singleShot(50, measure);
+    ShowMessage("Dato insertado");
+    QTimer::singleShot(50, measure);
+    Application->ShowException(std::make_unique<Exception>("x").get());
+    QTimer::singleShot(50, measure);
+    InputBox("Insercion", "posicion a Insertar", "");
+    QTimer::singleShot(50, measure);
+    InputBox("Un título de cuadro más largo que su pregunta", "x", "");
+    ASSERT_EQ(shown.size(), 4u);
+    for (const Shown& box : shown) {
+        SCOPED_TRACE(box.title.toStdString());
+        EXPECT_GE(box.width, title.horizontalAdvance(box.title) + 4 * 24);
+    }
 }
 
 TEST_F(FormLibrary, ShowMessageIsTitledWithTheProgramFileName) {
