@@ -14,6 +14,7 @@
 
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
+#include "forms/Unmapping.h"
 #include "forms/WindowAccessible.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
@@ -80,6 +81,7 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
     giveKeyboardBack();
+    UnmapBeforeClosing(this);
 }
 
 void ChartWindow::returnKeyboardTo(QWidget* control) {

@@ -17,6 +17,7 @@
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/TextAccessible.h"
+#include "forms/Unmapping.h"
 
 namespace {
 
@@ -66,13 +67,29 @@ void WidenForTitle(QDialog& box) {
         layout->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum));
 }
 
+// A box that, however it closes (a button, Escape, its close box), is
+// unmapped first, so that the keys typed right after it are not lost
+// (Unmapping.h).
+template <class Box>
+class ClosingBox : public Box {
+public:
+    using Box::Box;
+
+    void done(int result) override {
+        UnmapBeforeClosing(this);
+        Box::done(result);
+    }
+};
+
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     catchUpBeforeBox();
-    QMessageBox box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
+    ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
+    // A button hides the box without done(); it says so just before.
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { UnmapBeforeClosing(&box); });
     WidenForTitle(box);
     NoteBox();
     ExecReturningFocus(box);
@@ -92,7 +109,7 @@ void SetBeforeBoxOpens(std::function<void()> hook) { beforeBoxOpens() = std::mov
 
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     catchUpBeforeBox();
-    QInputDialog dialog(BoxParent());
+    ClosingBox<QInputDialog> dialog(BoxParent());
     NoteBox();
     ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
