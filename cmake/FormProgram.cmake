@@ -60,10 +60,10 @@ find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 # close box and by each further way given (keys:alt+s, or a sequence such as
 # "keys:alt+c,box,keys:Return,close-box" that closes it right after an error
 # box), also with a broken icon theme and with XDG_DATA_DIRS empty; then under
-# a headless Weston; each time with exit code 0 (shell/tests/smoke.py); and the screen-reader
+# a headless Weston; each time with exit code 0 (shell/tests/smoke.py); the screen-reader
 # test: the real executable on a virtual screen with the accessibility bus,
 # used and read through that bus as a screen reader does, then closed with
-# exit code 0.
+# exit code 0; and the windows test (shell/tests/a11y_windows.py).
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;LOGIC_SOURCES;SOURCES")
   if(arg_LOGIC_SOURCES)
@@ -97,6 +97,11 @@ function(add_form_tests name)
     COMMAND ${SYSTEM_PYTHON3} ${SHELL_SCREEN_READER_TEST} $<TARGET_FILE:${name}>)
   # The script stops itself after 30 s; this only backs it up.
   set_tests_properties(${name}_screen_reader PROPERTIES TIMEOUT 60)
+  # Its window and chart as frames, F11 and Escape from the keyboard, and its
+  # boxes, on X11 with and without a window manager and under Weston
+  # (shell/tests/a11y_windows.py, which stops itself after 110 s).
+  add_test(NAME ${name}_windows COMMAND ${SYSTEM_PYTHON3} ${SHELL_WINDOWS_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_windows PROPERTIES TIMEOUT 150)
 endfunction()
 
 # add_orca_test(<programs...>)

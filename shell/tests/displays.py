@@ -36,17 +36,23 @@ def start_xvfb(screen="1024x768x24"):
 class Weston:
     """A headless Weston with its desktop shell (which draws no decorations for
     its clients), on a socket in a runtime folder of its own, so parallel tests
-    never meet."""
+    never meet. Given an X display, Weston runs in a window there instead, as
+    big as the screen: keys sent to that display (xdotool) reach its clients
+    as a real keyboard's do."""
 
-    def __init__(self):
+    def __init__(self, x_display=None, size=(1280, 1024)):
         self.runtime_dir = tempfile.mkdtemp(prefix="weston-")
         os.chmod(self.runtime_dir, 0o700)
         self.socket = "wayland-smoke"
         self.log = open(os.path.join(self.runtime_dir, "weston.log"), "w+")
+        backend = ["--backend=headless-backend.so"]
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        if x_display:
+            backend = ["--backend=x11-backend.so", "--use-pixman", f"--width={size[0]}", f"--height={size[1]}"]
+            env["DISPLAY"] = x_display
         self.server = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0", f"--socket={self.socket}"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir), stdin=subprocess.DEVNULL, stdout=self.log,
-            stderr=subprocess.STDOUT)
+            ["weston", *backend, "--no-config", "--idle-time=0", f"--socket={self.socket}"],
+            env=env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         path = os.path.join(self.runtime_dir, self.socket)
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline:
