@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -63,8 +64,14 @@ int CaptionWidth(const QString& title) {
 // A box's layout as wide as its caption needs at least: the boxes size
 // themselves to their layouts whenever they are shown.
 void WidenForTitle(QDialog& box) {
-    if (QLayout* layout = box.layout())
-        layout->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum));
+    auto* spacer = new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum);
+    // Across every column of a message box's grid, so that no column of its own widens.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (QLayout* layout = box.layout())
+        layout->addItem(spacer);
+    else
+        delete spacer;
 }
 
 // A box that, however it closes (a button, Escape, its close box), is

@@ -227,11 +227,16 @@ TEST_F(FormLibrary, EveryBoxIsWideEnoughForItsTitleInACaptionBar) {
     struct Shown {
         QString title;
         int width;
+        int gapAfterIcon;  // from the icon to the text, where there is an icon
     };
     std::vector<Shown> shown;
     auto measure = [&] {
         QWidget* box = QApplication::activeModalWidget();
-        shown.push_back({box->windowTitle(), box->frameGeometry().width()});
+        int gap = 0;
+        auto* icon = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+        auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+        if (icon && text && icon->isVisible()) gap = text->x() - icon->geometry().right();
+        shown.push_back({box->windowTitle(), box->frameGeometry().width(), gap});
         box->close();
     };
     QTimer::singleShot(50, measure);
@@ -246,6 +251,7 @@ TEST_F(FormLibrary, EveryBoxIsWideEnoughForItsTitleInACaptionBar) {
     for (const Shown& box : shown) {
         SCOPED_TRACE(box.title.toStdString());
         EXPECT_GE(box.width, title.horizontalAdvance(box.title) + 4 * 24);
+        EXPECT_LE(box.gapAfterIcon, 24) << "the room went between the icon and the text";
     }
 }
 
