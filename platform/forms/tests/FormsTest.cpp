@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -147,6 +148,33 @@ TEST_F(FormLibrary, EditsAreNamedForScreenReadersByTheLabelBesideThem) {
     EXPECT_EQ(Probe->EdNombre->Widget()->accessibleName(), "Nombre");
     EXPECT_EQ(Probe->EdX->Widget()->accessibleName(), "x");
     EXPECT_EQ(Probe->LblNombre->Label()->buddy(), Probe->EdNombre->Widget());
+}
+
+// A screen reader announces a window that opens by its frame.
+TEST_F(FormLibrary, TheWindowIsAFrameNamedByItsCaption) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Probe->Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Prueba");
+}
+
+// Names carry no blanks; what is drawn keeps those of the layout.
+TEST_F(FormLibrary, CaptionsAreNamedWithoutThePaddingTheyAreDrawnWith) {
+    Probe->Grid->SetColCount(2);
+    Probe->Grid->SetCells(1, 0, " X  ");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Probe->Grid->Widget());
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* header = nullptr;
+    for (int i = 0; i < grid->childCount() && !header; ++i)
+        if (grid->child(i)->role() == QAccessible::ColumnHeader) header = grid->child(i);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(QAccessible::Name), "X");
+    EXPECT_EQ(Probe->Grid->Cells(1, 0), " X  ");
+
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Probe->LblX->Widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "x");
+    EXPECT_EQ(Probe->LblX->Caption(), "   x   ");
 }
 
 TEST_F(FormLibrary, AltWithTheAcceleratorClicksTheButton) {
