@@ -42,8 +42,9 @@ NEEDED = [("orca", "Orca"), ("speech-dispatcher", "speech-dispatcher"), ("openbo
 
 # One step of a script: what is sent ("keys:Tab alt+a", "type:Ana") and the
 # lines Orca must say for it, each as Orca says it, without its final stop.
-# What the program announces ("notification …") must be said exactly once.
-Step = namedtuple("Step", "send hear")
+# What the program announces ("notification …") must be said exactly once,
+# and so must every line of a step marked once.
+Step = namedtuple("Step", "send hear once", defaults=[False])
 Script = namedtuple("Script", "caption steps")
 
 SCRIPTS = {
@@ -113,6 +114,12 @@ SCRIPTS = {
         Step("keys:Tab", []),
         Step("type:6", []),
         Step("keys:alt+c", ["notification Distancia: 5, Ecuación: Y = 1.33333337306976x +0.666666626930237"]),
+        # The chart opened from the field: its window, its description once;
+        # closed, the keyboard is back in the field.
+        Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame",
+                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237"],
+             once=True),
+        Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
         Step("keys:shift+Tab", ["4 selected"]),
         Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),
     ]),
@@ -227,16 +234,18 @@ def run_program(program, env, speech, logs):
     # The numbers are written with a point, as the phrases expect.
     process = start([program], dict(env, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb"), logs)
     try:
-        heard = speech.wait(mark, [script.caption], within=15)
-        if script.caption not in heard:
+        # The window is announced as what it is: a frame, by its title.
+        opened = f"{script.caption} frame"
+        heard = speech.wait(mark, [opened], within=15)
+        if opened not in heard:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
                                    capture_output=True, text=True).stdout.split()
             if found:
                 xdotool(env, "windowactivate", found[-1])
-            heard = speech.wait(mark, [script.caption], within=5)
+            heard = speech.wait(mark, [opened], within=5)
         print(f"{name}: opened, Orca said {heard}")
-        if script.caption not in heard:
-            return [f"{name}: Orca never said the window's title {script.caption!r}"]
+        if opened not in heard:
+            return [f"{name}: Orca never said the window's title as a frame ({opened!r})"]
         for step in script.steps:
             mark = speech.mark()
             send(env, step.send)
@@ -246,7 +255,7 @@ def run_program(program, env, speech, logs):
                 times = heard.count(line)
                 if times == 0:
                     problems.append(f"{name}: after {step.send!r} Orca did not say {line!r}")
-                elif line.startswith("notification ") and times > 1:
+                elif (line.startswith("notification ") or step.once) and times > 1:
                     problems.append(f"{name}: after {step.send!r} Orca said {line!r} {times} times")
             if process.poll() is not None:
                 problems.append(f"{name}: ended after {step.send!r}")
