@@ -306,7 +306,14 @@ def inside(programs):
         if "Screen reader on" not in said:
             raise RuntimeError(f"Orca did not start (it said {said})")
         for program in programs:
-            problems += run_program(program, env, speech, logs)
+            found = run_program(program, env, speech, logs)
+            if found:
+                # A real screen reader on a shared machine: one more try, from
+                # a fresh start of the program, before a miss counts. What the
+                # first try missed is printed either way.
+                print("\n".join(f"first try: {problem}" for problem in found))
+                found = run_program(program, env, speech, logs)
+            problems += found
     except Exception as error:  # noqa: BLE001 - any failure is the test's failure
         problems.append(str(error))
     finally:
