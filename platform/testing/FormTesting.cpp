@@ -244,10 +244,9 @@ std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>&
 }
 
 bool ExpectSoon(const std::function<bool()>& condition, const std::string& what,
-                std::chrono::milliseconds timeout, std::source_location caller) {
+                std::chrono::milliseconds timeout, const char* file, int line) {
     if (QTest::qWaitFor(condition, static_cast<int>(timeout.count()))) return true;
-    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
-        << "waited " << timeout.count() << " ms in vain for " << what;
+    ADD_FAILURE_AT(file, line) << "waited " << timeout.count() << " ms in vain for " << what;
     return false;
 }
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,9 @@
 // 5000 ms in vain for " and `what` ("the window to close").
 bool ExpectSoon(const std::function<bool()>& condition, const std::string& what,
                 std::chrono::milliseconds timeout = std::chrono::seconds(5),
-                std::source_location caller = std::source_location::current());
+                // The caller's place, as std::source_location would give it; the
+                // builtins, since clang 14 with this libstdc++ has no such class.
+                const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 struct Reply {
     enum class Action { Ok, Cancel, CloseBox };

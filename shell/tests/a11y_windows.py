@@ -154,7 +154,13 @@ class Desktop:
         for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ACCESSIBILITY"):
             env.pop(scaling, None)
         if self.weston:
-            return self.weston.env(env)
+            env = self.weston.env(env)
+            if "ASAN_OPTIONS" in env:
+                # As in the smoke test: Qt's Wayland platform keeps objects of
+                # libraries unloaded before the leak check; only the full
+                # unwinder reaches the frames that name them for the suppressions.
+                env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+            return env
         return dict(env, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
 
     def keys(self, *keys):
@@ -232,9 +238,18 @@ def run_on(desktop, program):
     problems = Problems()
     process = subprocess.Popen([program], env=desktop.program_env(), stdin=subprocess.DEVNULL)
     try:
-        app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                     if a is not None and a.get_process_id() == process.pid and a.childCount > 0),
-                                    None), f"{name} on the bus", timeout=15)
+        on_bus = lambda: next((a for a in pyatspi.Registry.getDesktop(0)  # noqa: E731
+                               if a is not None and a.get_process_id() == process.pid and a.childCount > 0), None)
+        try:
+            app = wait_for(on_bus, f"{name} on the bus", timeout=15)
+        except RuntimeError:
+            if process.poll() is None:
+                raise
+            # It ended before it showed (under a full machine's load it has
+            # once failed to reach a display just started): once more.
+            print(f"{desktop.kind}: {name} ended at start with exit code {process.returncode}; starting it again")
+            process = subprocess.Popen([program], env=desktop.program_env(), stdin=subprocess.DEVNULL)
+            app = wait_for(on_bus, f"{name} on the bus", timeout=15)
         window = top_level(app, pyatspi.ROLE_FRAME, caption)
         print(f"{desktop.kind}: {window.getRoleName()} {window.name!r}")
         check_names(window, problems, f"{desktop.kind}: the window")

@@ -39,7 +39,6 @@ namespace {
 constexpr QAccessible::TextBoundaryType EveryBoundary[] = {
     QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
-constexpr TextSide EverySide[] = {TextSide::Before, TextSide::At, TextSide::After};
 
 std::string nameOf(QAccessible::TextBoundaryType boundary) {
     switch (boundary) {
