@@ -11,100 +11,25 @@ itself again inside a private session bus (dbus-run-session) with a private
 runtime folder, so parallel runs never share a bus, and at the end, or when the
 time is up, kills every process it started.
 """
-import ctypes
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from collections import namedtuple
 
 from displays import start_xvfb
+from atspi_reading import (WAIT, Problems, descendants, find_all, find_one, interfaces, press, pump,
+                           role_name, shown, top_level, wait_for)
+from private_session import run_privately
 
 # The whole run, start-up of the buses included; the inner limit leaves the
 # outer one time to report and sweep.
 OUTER_LIMIT = 30
 INNER_LIMIT = 25
-WAIT = 8  # for one window, box or value to appear
 INSIDE = "A11Y_BUS_INSIDE"
-PR_SET_CHILD_SUBREAPER = 36
 
 pyatspi = None  # imported once DISPLAY and the session bus are set
-
-
-class Problems(list):
-    def check(self, condition, message):
-        if not condition:
-            self.append(message)
-        return condition
-
-
-# ---- reading the bus as a screen reader does ----
-
-def pump(seconds=0.0):
-    """Lets the bus's events reach the listeners."""
-    from gi.repository import GLib
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(find, what, timeout=WAIT):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            found = find()
-        except Exception:  # noqa: BLE001 - objects come and go while a window opens
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise RuntimeError(f"timed out waiting for {what}")
-        pump(0.05)
-
-
-def role_name(role):
-    return pyatspi.role.ROLE_NAMES.get(role, str(role))
-
-
-def interfaces(accessible):
-    return set(accessible.get_interfaces())
-
-
-def shown(accessible):
-    """What a screen reader reads as a control's value: its text, else its name."""
-    if "Text" in interfaces(accessible):
-        return accessible.queryText().getText(0, -1)
-    return accessible.name
-
-
-def descendants(root):
-    """The controls under root in the order of the tree; the cells of a grid and
-    the items of a list are the view's content, read with it."""
-    for child in root:
-        if child is None:
-            continue
-        yield child
-        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
-            yield from descendants(child)
-
-
-def find_all(root, role, name=None):
-    return [c for c in descendants(root) if c.getRole() == role and (name is None or c.name == name)]
-
-
-def find_one(root, role, name):
-    found = find_all(root, role, name)
-    if len(found) != 1:
-        raise RuntimeError(f"{len(found)} controls with role {role_name(role)} and name {name!r}")
-    return found[0]
 
 
 def control_at(root, group, left, top):
@@ -155,27 +80,6 @@ def list_items(view):
 def type_into(edit, text):
     edit.queryEditableText().setTextContents(text)
     wait_for(lambda: shown(edit) == text, f"{text!r} in the edit {edit.name!r}")
-
-
-def press(button):
-    actions = button.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if "Press" not in names:
-        raise RuntimeError(f"the button {button.name!r} offers no Press action, only {names}")
-    actions.doAction(names.index("Press"))
-
-
-def top_level(app, role, name, holding=None):
-    """A showing window of the program (a box, a prompt) with that role and name
-    and, when asked, a control named holding."""
-    def find():
-        for window in app:
-            if (window is not None and window.getRole() == role and window.name == name and
-                    window.getState().contains(pyatspi.STATE_SHOWING) and
-                    (holding is None or any(c.name == holding for c in descendants(window)))):
-                return window
-        return None
-    return wait_for(find, f"the {role_name(role)} {name!r}" + (f" holding {holding!r}" if holding else ""))
 
 
 def answer_prompt(app, caption, prompt, text):
@@ -572,54 +476,8 @@ def inside(program):
         server.wait()
 
 
-def reap_orphans():
-    deadline = time.monotonic() + 2
-    while time.monotonic() < deadline:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            time.sleep(0.02)
-
-
 def outside(argv):
-    """Runs this script again in a session bus of its own, in a process group of
-    its own, so that the bus, the accessibility bus and its registry, Xvfb and
-    the program all go when it ends, however it ends."""
-    # Whatever the session leaves orphaned (the buses' daemons) becomes this
-    # process's child, to be killed with its group and reaped here.
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    runtime = tempfile.mkdtemp(prefix="a11y-bus-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv],
-                               env=env, start_new_session=True)
-
-    def stop(*_):
-        raise KeyboardInterrupt
-    signal.signal(signal.SIGTERM, stop)
-    try:
-        deadline = time.monotonic() + OUTER_LIMIT
-        # Waits without reaping: while the leader is not reaped its group id
-        # cannot name anyone else's processes.
-        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
-            if time.monotonic() > deadline:
-                print(f"FAIL: not done in {OUTER_LIMIT} s")
-                break
-            time.sleep(0.05)
-    except KeyboardInterrupt:
-        print("FAIL: stopped")
-    finally:
-        try:
-            os.killpg(session.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        session.wait()
-        reap_orphans()
-        shutil.rmtree(runtime, ignore_errors=True)
-    return session.returncode if session.returncode >= 0 else 1
+    return run_privately(__file__, argv, INSIDE, OUTER_LIMIT, "a11y-bus-")
 
 
 def main():

@@ -18,23 +18,20 @@ checks, through the bus as a screen reader reads it and with real keys:
 Like a11y_bus.py it runs itself again inside a private session bus and
 kills every process it started when it ends or its time is up.
 """
-import ctypes
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from displays import Weston, start_xvfb
+from atspi_reading import WAIT, Problems, descendants, find_one, press, shown, top_level, wait_for
+from private_session import run_privately
 
 OUTER_LIMIT = 110
 INNER_LIMIT = 100
-WAIT = 8
 SCREEN = (1280, 1024)
 INSIDE = "A11Y_WINDOWS_INSIDE"
-PR_SET_CHILD_SUBREAPER = 36
 
 pyatspi = None  # imported once the session bus is set
 
@@ -49,75 +46,8 @@ PROGRAMS = {
 }
 
 
-class Problems(list):
-    def check(self, condition, message):
-        if not condition:
-            self.append(message)
-        return condition
-
-
-def pump(seconds=0.0):
-    from gi.repository import GLib
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(find, what, timeout=WAIT):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            found = find()
-        except Exception:  # noqa: BLE001 - objects come and go while windows open and close
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise RuntimeError(f"timed out waiting for {what}")
-        pump(0.05)
-
-
-def descendants(root):
-    for child in root:
-        if child is None:
-            continue
-        yield child
-        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
-            yield from descendants(child)
-
-
-def shown(accessible):
-    if "Text" in accessible.get_interfaces():
-        return accessible.queryText().getText(0, -1)
-    return accessible.name
-
-
 def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def press(button):
-    actions = button.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    actions.doAction(names.index("Press"))
-
-
-def find_one(root, role, name):
-    found = [c for c in descendants(root) if c.getRole() == role and c.name == name]
-    if len(found) != 1:
-        raise RuntimeError(f"{len(found)} controls with role {role} named {name!r}")
-    return found[0]
-
-
-def top_level(app, role, name):
-    """A showing window of the program with that role and name."""
-    return wait_for(lambda: next((w for w in app if w is not None and w.getRole() == role and w.name == name
-                                  and showing(w)), None), f"the {pyatspi.role.ROLE_NAMES.get(role)} {name!r}")
 
 
 def extents(accessible):
@@ -315,43 +245,7 @@ def inside(program):
 
 
 def outside(argv):
-    """In a session bus of its own and a process group of its own, so that
-    the buses, the screens and the program all go when it ends."""
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    runtime = tempfile.mkdtemp(prefix="a11y-windows-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
-    for variable in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
-        env.pop(variable, None)
-    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv],
-                               env=env, start_new_session=True)
-
-    def stop(*_):
-        raise KeyboardInterrupt
-    signal.signal(signal.SIGTERM, stop)
-    try:
-        deadline = time.monotonic() + OUTER_LIMIT
-        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
-            if time.monotonic() > deadline:
-                print(f"FAIL: not done in {OUTER_LIMIT} s")
-                break
-            time.sleep(0.05)
-    except KeyboardInterrupt:
-        print("FAIL: stopped")
-    finally:
-        try:
-            os.killpg(session.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        session.wait()
-        deadline = time.monotonic() + 2
-        while time.monotonic() < deadline:
-            try:
-                if os.waitpid(-1, os.WNOHANG)[0] == 0:
-                    time.sleep(0.02)
-            except ChildProcessError:
-                break
-        shutil.rmtree(runtime, ignore_errors=True)
-    return session.returncode if session.returncode >= 0 else 1
+    return run_privately(__file__, argv, INSIDE, OUTER_LIMIT, "a11y-windows-")
 
 
 def main():

@@ -15,7 +15,6 @@ screen-reader installs it. The script runs itself again inside a session bus of
 its own (dbus-run-session) and a runtime folder of its own, and at the end, or
 when the time is up, kills every process it started.
 """
-import ctypes
 import os
 import re
 import shutil
@@ -27,6 +26,7 @@ import time
 from collections import namedtuple
 
 from displays import start_xvfb
+from private_session import run_privately
 
 SKIPPED = 77
 OUTER_LIMIT = 110
@@ -34,7 +34,6 @@ INNER_LIMIT = 100
 HEAR_WITHIN = 6      # seconds for the phrases of one step
 QUIET = 0.35         # seconds without a word: Orca is done with a step
 INSIDE = "ORCA_TEST_INSIDE"
-PR_SET_CHILD_SUBREAPER = 36
 ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 NEEDED = [("orca", "Orca"), ("speech-dispatcher", "speech-dispatcher"), ("openbox", "openbox"),
           ("Xvfb", "Xvfb"), ("xdotool", "xdotool"), ("dbus-run-session", "dbus"),
@@ -340,50 +339,8 @@ def missing_tools():
     return missing
 
 
-def reap_orphans():
-    deadline = time.monotonic() + 2
-    while time.monotonic() < deadline:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            time.sleep(0.02)
-
-
 def outside(argv):
-    """Runs this script again in a session bus of its own and a process group
-    of its own, so that the buses, the screen, Orca and the programs all go
-    when it ends, however it ends."""
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    runtime = tempfile.mkdtemp(prefix="orca-run-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
-    for inherited in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
-        env.pop(inherited, None)
-    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), *argv],
-                               env=env, start_new_session=True, stdin=subprocess.DEVNULL)
-
-    def stop(*_):
-        raise KeyboardInterrupt
-    signal.signal(signal.SIGTERM, stop)
-    try:
-        deadline = time.monotonic() + OUTER_LIMIT
-        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
-            if time.monotonic() > deadline:
-                print(f"FAIL: not done in {OUTER_LIMIT} s")
-                break
-            time.sleep(0.05)
-    except KeyboardInterrupt:
-        print("FAIL: stopped")
-    finally:
-        try:
-            os.killpg(session.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        session.wait()
-        reap_orphans()
-        shutil.rmtree(runtime, ignore_errors=True)
-    return session.returncode if session.returncode >= 0 else 1
+    return run_privately(__file__, argv, INSIDE, OUTER_LIMIT, "orca-run-")
 
 
 def main():

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Reading a program through the accessibility bus as a screen reader does:
+what the bus tests share. pyatspi is imported where it is used, since it may
+only be imported once the test has set up its display and its session bus.
+"""
+import time
+
+WAIT = 8  # seconds for one window, box or value to appear
+
+
+class Problems(list):
+    def check(self, condition, message):
+        if not condition:
+            self.append(message)
+        return condition
+
+
+def pump(seconds=0.0):
+    """Lets the bus's events reach the listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(find, what, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = find()
+        except Exception:  # noqa: BLE001 - objects come and go while a window opens
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"timed out waiting for {what}")
+        pump(0.05)
+
+
+def role_name(role):
+    import pyatspi
+    return pyatspi.role.ROLE_NAMES.get(role, str(role))
+
+
+def interfaces(accessible):
+    return set(accessible.get_interfaces())
+
+
+def shown(accessible):
+    """What a screen reader reads as a control's value: its text, else its name."""
+    if "Text" in interfaces(accessible):
+        return accessible.queryText().getText(0, -1)
+    return accessible.name
+
+
+def descendants(root):
+    """The controls under root in the order of the tree; the cells of a grid and
+    the items of a list are the view's content, read with it."""
+    import pyatspi
+    for child in root:
+        if child is None:
+            continue
+        yield child
+        if child.getRole() not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
+            yield from descendants(child)
+
+
+def find_all(root, role, name=None):
+    return [c for c in descendants(root) if c.getRole() == role and (name is None or c.name == name)]
+
+
+def find_one(root, role, name):
+    found = find_all(root, role, name)
+    if len(found) != 1:
+        raise RuntimeError(f"{len(found)} controls with role {role_name(role)} and name {name!r}")
+    return found[0]
+
+
+def press(button):
+    actions = button.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        raise RuntimeError(f"the button {button.name!r} offers no Press action, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def top_level(app, role, name, holding=None):
+    """A showing window of the program (a box, a prompt) with that role and name
+    and, when asked, a control named holding."""
+    import pyatspi
+
+    def find():
+        for window in app:
+            if (window is not None and window.getRole() == role and window.name == name and
+                    window.getState().contains(pyatspi.STATE_SHOWING) and
+                    (holding is None or any(c.name == holding for c in descendants(window)))):
+                return window
+        return None
+    return wait_for(find, f"the {role_name(role)} {name!r}" + (f" holding {holding!r}" if holding else ""))

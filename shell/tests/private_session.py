@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""What the tests that start real programs on a bus share: running a script
+again inside a session bus of its own (dbus-run-session), with a runtime
+folder of its own and in a process group of its own, so that parallel runs
+never share a bus and the buses, the screens and the programs all go when it
+ends, however it ends.
+"""
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PR_SET_CHILD_SUBREAPER = 36
+# What the outer session would lend the inner one: the inner one sets its own.
+INHERITED = ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY")
+
+
+def reap_orphans():
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            time.sleep(0.02)
+
+
+def run_privately(script, argv, inside, limit, prefix):
+    """Runs `script argv` again with the variable `inside` set to "1", in a
+    private session; gives its exit code, or 1 when it is stopped or runs past
+    `limit` seconds."""
+    # Whatever the session leaves orphaned (the buses' daemons) becomes this
+    # process's child, to be killed with its group and reaped here.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    runtime = tempfile.mkdtemp(prefix=prefix)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{inside: "1"})
+    for variable in INHERITED:
+        env.pop(variable, None)
+    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(script), *argv],
+                               env=env, start_new_session=True, stdin=subprocess.DEVNULL)
+
+    def stop(*_):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, stop)
+    try:
+        deadline = time.monotonic() + limit
+        # Waits without reaping: while the leader is not reaped its group id
+        # cannot name anyone else's processes.
+        while os.waitid(os.P_PID, session.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+            if time.monotonic() > deadline:
+                print(f"FAIL: not done in {limit} s")
+                break
+            time.sleep(0.05)
+    except KeyboardInterrupt:
+        print("FAIL: stopped")
+    finally:
+        try:
+            os.killpg(session.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        session.wait()
+        reap_orphans()
+        shutil.rmtree(runtime, ignore_errors=True)
+    return session.returncode if session.returncode >= 0 else 1
