@@ -15,7 +15,7 @@
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
 #include "forms/Unmapping.h"
-#include "forms/WindowAccessible.h"
+#include "forms/access/WindowAccessible.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {

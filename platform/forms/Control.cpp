@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "forms/Announcements.h"
+#include "forms/access/Announcements.h"
 
 TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(widget) {
     widget->setObjectName(settings.name);

@@ -13,12 +13,12 @@
 #include <QSpacerItem>
 #include <algorithm>
 
-#include "forms/Announcements.h"
 #include "forms/Edit.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
-#include "forms/TextAccessible.h"
 #include "forms/Unmapping.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/TextAccessible.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
-#include "forms/TextAccessible.h"
 #include "forms/WholeText.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/TextAccessible.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <map>
 #include <new>
 
-#include "forms/Accessibility.h"
-#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
-#include "forms/WindowAccessible.h"
+#include "forms/access/Accessibility.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/WindowAccessible.h"
 #include "text/Conversions.h"
 
 TApplication* Application = nullptr;

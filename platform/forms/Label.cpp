@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "forms/Accessibility.h"
-#include "forms/Announcements.h"
 #include "forms/ContextMenus.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/WholeText.h"
-#include "forms/WindowAccessible.h"
+#include "forms/access/Accessibility.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/WindowAccessible.h"
 
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette

@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <numeric>
 
-#include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
-#include "forms/CurrentCell.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/CurrentCell.h"
 
 void TStrings::Clear() {
     list_->clear();

@@ -10,13 +10,13 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "forms/Announcements.h"
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
-#include "forms/CurrentCell.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/CurrentCell.h"
 
 namespace {
 

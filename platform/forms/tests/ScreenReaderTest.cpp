@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/Announcements.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
-#include "forms/TextAccessible.h"
+#include "forms/access/Announcements.h"
+#include "forms/access/TextAccessible.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"

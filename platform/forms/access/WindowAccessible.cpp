@@ -1,4 +1,4 @@
-#include "forms/WindowAccessible.h"
+#include "forms/access/WindowAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "forms/TextAccessible.h"
+#include "forms/access/TextAccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "forms/CurrentCell.h"
+#include "forms/access/CurrentCell.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "forms/Announcements.h"
+#include "forms/access/Announcements.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,11 +1,11 @@
-#include "forms/Accessibility.h"
+#include "forms/access/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "forms/TextAccessible.h"
+#include "forms/access/TextAccessible.h"
 
 namespace {
 
