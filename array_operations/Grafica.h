@@ -6,7 +6,4 @@
 #include "chart/ChartModel.h"
 
 // The chart of elements 0 to n-1.
-ChartModel graficaDe(const float* datos, int n);
-
-// The chart of the elements the window lists: the layout's chart.
-ChartModel grafica();
+ChartModel grafica(const float* datos, int n);

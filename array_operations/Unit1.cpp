@@ -1,12 +1,25 @@
 #include "Unit1.h"
 
 #include "Grafica.h"
+#include "chart/FormChart.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];
 int n = 0;
+
+namespace {
+
+// The elements of datos that hold what the user gave. While ingresar asks for
+// them one by one, n already counts them all and only those listed are stored:
+// ingresar tells its progress through the list alone.
+int almacenados() {
+    const int listados = Form1 && Form1->LstNum ? Form1->LstNum->Items()->Count() : n;
+    return listados < n ? listados : n;
+}
+
+}  // namespace
 
 // One control a line, so the table reads like the designed layout.
 // clang-format off
@@ -26,7 +39,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Button3, "Button3", {120, 200, 75, 25}, {.caption = "&Insertar", .tabOrder = 8, .onClick = &TForm1::Button3Click}},
         {&TForm1::btnLimpiar, "btnLimpiar", {56, 240, 75, 25}, {.caption = "&Limpiar", .tabOrder = 9, .onClick = &TForm1::btnLimpiarClick}},
     },
-    .chart = &grafica};
+    .attach = WithChart([] { return grafica(datos, almacenados()); })};
 // clang-format on
 
 void TForm1::btnIngresarClick(TObject*) {

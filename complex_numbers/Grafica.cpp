@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-ChartModel graficaDe(const std::optional<Calculo>& calculo) {
+ChartModel grafica(const std::optional<Calculo>& calculo) {
     ChartModel model;
     model.title = "Plano complejo";
     model.equalScale = true;
@@ -27,5 +27,3 @@ ChartModel graficaDe(const std::optional<Calculo>& calculo) {
     }
     return model;
 }
-
-ChartModel grafica() { return graficaDe(ultimoCalculo); }

@@ -5,11 +5,13 @@
 
 #include <optional>
 
-#include "Unit1.h"
+#include "Unitcomplejo.h"
 #include "chart/ChartModel.h"
 
-// The chart of a calculation, or of none (before the first, after Nuevo).
-ChartModel graficaDe(const std::optional<Calculo>& calculo);
+// The two numbers and four results of a Calcular, which the chart shows.
+struct Calculo {
+    Complejo z1, z2, suma, resta, producto, cociente;
+};
 
-// The chart of the window's last calculation: the layout's chart.
-ChartModel grafica();
+// The chart of a calculation, or of none (before the first, after Nuevo).
+ChartModel grafica(const std::optional<Calculo>& calculo);

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "Grafica.h"
+#include "chart/FormChart.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -35,7 +35,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnNuevo, "btnNuevo", {192, 320, 75, 25}, {.caption = "&Nuevo", .tabOrder = 4, .onClick = &TForm1::btnNuevoClick}},
         {&TForm1::btnSalir, "btnSalir", {296, 320, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
     },
-    .chart = &grafica};
+    .attach = WithChart([] { return grafica(ultimoCalculo); })};
 // clang-format on
 
 void TForm1::btnCalcularClick(TObject*) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Grafica.h"
 #include "Unitcomplejo.h"
 #include "forms/Forms.h"
 
@@ -39,11 +40,6 @@ public:
     explicit TForm1(TComponent* Owner) : TForm(Owner) {}
 
     static const FormLayout<TForm1> TFORM1;
-};
-
-// The two numbers and four results of a Calcular, which the chart shows.
-struct Calculo {
-    Complejo z1, z2, suma, resta, producto, cociente;
 };
 
 extern TForm1* Form1;

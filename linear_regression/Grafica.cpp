@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "Unit1.h"
 #include "text/Conversions.h"
 
-ChartModel graficaDe(const Punto* puntos, int n, std::optional<Recta> recta) {
+ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     ChartModel model;
     model.title = "Puntos y recta de regresión";
     if (n <= 0) {
@@ -28,6 +27,10 @@ ChartModel graficaDe(const Punto* puntos, int n, std::optional<Recta> recta) {
     return model;
 }
 
-ChartModel grafica() {
-    return graficaDe(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt);
+AnsiString textoEcuacion(float m, float b) {
+    AnsiString ecuacion = "Y = " + FloatToStr(m) + " X ";
+    if (b > 0) ecuacion += "+ ";
+    // A negative intercept brings its own sign; a zero one adds nothing.
+    if (b < 0 || b > 0) ecuacion += FloatToStr(b);
+    return ecuacion;
 }

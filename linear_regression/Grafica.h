@@ -15,7 +15,8 @@ struct Recta {
 };
 
 // The chart of points 0 to n-1 and, when given, their line.
-ChartModel graficaDe(const Punto* puntos, int n, std::optional<Recta> recta);
+ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta);
 
-// The chart of the window's points as they stand: the layout's chart.
-ChartModel grafica();
+// The equation of the line y = m x + b as the window and its chart write it:
+// "Y = 2 X + 1", "Y = 2 X -1", and "Y = 2 X " for a zero intercept.
+AnsiString textoEcuacion(float m, float b);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Grafica.h"
+#include "chart/FormChart.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
@@ -30,7 +31,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnSalir, "btnSalir", {232, 312, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
         {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6, .style = {.result = true}}},
     },
-    .chart = &grafica};
+    .attach = WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); })};
 // clang-format on
 
 void TForm1::FormCreate(TObject*) {
@@ -88,11 +89,3 @@ void TForm1::btnLimpiarClick(TObject*) {
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }
-
-AnsiString textoEcuacion(float m, float b) {
-    AnsiString ecuacion = "Y = " + FloatToStr(m) + " X ";
-    if (b > 0) ecuacion += "+ ";
-    // A negative intercept brings its own sign; a zero one adds nothing.
-    if (b < 0 || b > 0) ecuacion += FloatToStr(b);
-    return ecuacion;
-}

@@ -41,7 +41,3 @@ extern float b;
 // Whether m and b are the line of the points in use: from a Calcular until the
 // next add or Limpiar.
 extern bool rectaVigente;
-
-// The equation of the line y = m x + b as the window writes it: "Y = 2 X + 1",
-// "Y = 2 X -1", and "Y = 2 X " for a zero intercept.
-AnsiString textoEcuacion(float m, float b);

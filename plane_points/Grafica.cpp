@@ -10,7 +10,7 @@ AnsiString textoPunto(Punto p) { return "(" + FloatToStr(p.x) + "; " + FloatToSt
 
 }  // namespace
 
-ChartModel graficaDe(const std::optional<Calculo>& calculo) {
+ChartModel grafica(const std::optional<Calculo>& calculo) {
     ChartModel model;
     model.title = "Dos puntos del plano";
     model.equalScale = true;
@@ -37,4 +37,7 @@ ChartModel graficaDe(const std::optional<Calculo>& calculo) {
     return model;
 }
 
-ChartModel grafica() { return graficaDe(ultimoCalculo); }
+AnsiString textoEcuacion(float pendiente, float ordenada) {
+    // No test of sign: a negative intercept follows "x +" with its own minus.
+    return "Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada);
+}

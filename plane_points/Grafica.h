@@ -6,11 +6,22 @@
 
 #include <optional>
 
-#include "Unit1.h"
+#include "Unitpunto.h"
 #include "chart/ChartModel.h"
+#include "text/AnsiString.h"
+
+// The last calculation, as the chart shows it: its two points and their
+// distance once shown, and their line once found (never for the same x).
+struct Calculo {
+    Punto p1, p2;
+    double distancia = 0;
+    bool conRecta = false;
+    float pendiente = 0, ordenada = 0;
+};
+
+// The equation of the line as lblEcuacion and the chart write it: "Y = 2x +1",
+// "Y = 2x +-1".
+AnsiString textoEcuacion(float pendiente, float ordenada);
 
 // The chart of a calculation, or of none (before the first, after Limpiar).
-ChartModel graficaDe(const std::optional<Calculo>& calculo);
-
-// The chart of the window's last calculation: the layout's chart.
-ChartModel grafica();
+ChartModel grafica(const std::optional<Calculo>& calculo);

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "Grafica.h"
+#include "chart/FormChart.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -39,7 +39,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnLimpiar, "btnLimpiar", {160, 288, 75, 25}, {.caption = "&Limpiar", .tabOrder = 4, .onClick = &TForm1::btnLimpiarClick}},
         {&TForm1::btnSalir, "btnSalir", {264, 288, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
     },
-    .chart = &grafica};
+    .attach = WithChart([] { return grafica(ultimoCalculo); })};
 // clang-format on
 
 void TForm1::btnCalcularClick(TObject*) {
@@ -70,8 +70,3 @@ void TForm1::btnLimpiarClick(TObject*) {
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }
-
-AnsiString textoEcuacion(float pendiente, float ordenada) {
-    // No test of sign: a negative intercept follows "x +" with its own minus.
-    return "Y = " + FloatToStr(pendiente) + "x +" + FloatToStr(ordenada);
-}

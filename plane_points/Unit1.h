@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Grafica.h"
 #include "Unitpunto.h"
 #include "forms/Forms.h"
 
@@ -37,17 +38,5 @@ public:
     static const FormLayout<TForm1> TFORM1;
 };
 
-// The last calculation, as the chart shows it: its two points and their
-// distance once shown, and their line once found (never for the same x).
-struct Calculo {
-    Punto p1, p2;
-    double distancia = 0;
-    bool conRecta = false;
-    float pendiente = 0, ordenada = 0;
-};
-
 extern TForm1* Form1;
 extern std::optional<Calculo> ultimoCalculo;
-
-// The equation of the line as lblEcuacion shows it: "Y = 2x +1", "Y = 2x +-1".
-AnsiString textoEcuacion(float pendiente, float ordenada);

@@ -1,9 +1,8 @@
 #include "Grafica.h"
 
-#include "Unit1.h"
 #include "text/Conversions.h"
 
-ChartModel graficaDe(const Alumno* alumnos, int n) {
+ChartModel grafica(const Alumno* alumnos, int n) {
     ChartModel model;
     model.title = "Notas por alumno";
     // Across, so every name has room to be read whole on the left.
@@ -19,5 +18,3 @@ ChartModel graficaDe(const Alumno* alumnos, int n) {
     }
     return model;
 }
-
-ChartModel grafica() { return graficaDe(alumnos, n); }

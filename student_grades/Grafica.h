@@ -7,7 +7,4 @@
 #include "chart/ChartModel.h"
 
 // The chart of students 0 to n-1 of the table.
-ChartModel graficaDe(const Alumno* alumnos, int n);
-
-// The chart of the window's table as it stands: the layout's chart.
-ChartModel grafica();
+ChartModel grafica(const Alumno* alumnos, int n);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Grafica.h"
+#include "chart/FormChart.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
@@ -24,7 +25,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", {320, 200, 97, 25}, {.caption = "Orden de Mérito", .tabOrder = 5, .onClick = &TForm1::btnOrdenDeMeritoClick}},
         {&TForm1::btnSalir, "btnSalir", {320, 240, 97, 25}, {.caption = "&Salir", .tabOrder = 6, .onClick = &TForm1::btnSalirClick}},
     },
-    .chart = &grafica};
+    .attach = WithChart([] { return grafica(alumnos, n); })};
 // clang-format on
 
 void TForm1::FormCreate(TObject*) {

@@ -13,7 +13,7 @@ namespace {
 TEST(ComplejosGrafica, ShowsTheNumbersAndResultsWithArrowsFromZero) {
     DecimalSeparatorScope comma(",");
     const Calculo calculo{{1, 2}, {3, 4}, {4, 6}, {-2, -2}, {-5, 10}, {0.5f, -0.25f}};
-    const ChartModel model = graficaDe(calculo);
+    const ChartModel model = grafica(calculo);
     EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "Z1", "Z1 = 1 + 2i"},
                                                      {3, 4, "Z2", "Z2 = 3 + 4i"},
                                                      {4, 6, "Suma", "Suma = 4 + 6i"},
@@ -32,12 +32,12 @@ TEST(ComplejosGrafica, ShowsTheNumbersAndResultsWithArrowsFromZero) {
 
 TEST(ComplejosGrafica, ZeroHasNoArrowAndANonFiniteResultNoPoint) {
     const Calculo calculo{{1, 1}, {0, 0}, {1, 1}, {1, 1}, {0, 0}, {INFINITY, NAN}};
-    const ChartModel model = graficaDe(calculo);
+    const ChartModel model = grafica(calculo);
     EXPECT_EQ(model.points.size(), 5u);    // Division left out
     EXPECT_EQ(model.segments.size(), 3u);  // none for Z2 and the product, both 0
     EXPECT_NE(model.description.str().find("Division = INFNANi"), std::string::npos);
-    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin datos");
-    EXPECT_TRUE(graficaDe(std::nullopt).points.empty());
+    EXPECT_EQ(grafica(std::nullopt).description, "Sin datos");
+    EXPECT_TRUE(grafica(std::nullopt).points.empty());
 }
 
 // Each number in the description is the text its result edit shows; a zero
@@ -54,7 +54,7 @@ TEST(ComplejosGrafica, DescriptionWritesEachNumberAsTheResultEditsDo) {
                           {{0.44f, 0.08f}, "0.439999997615814 + 0.0799999982118607i"}};
     for (const Case& c : cases) {
         const Calculo calculo{c.z, c.z, c.z, c.z, c.z, c.z};
-        const std::string description = graficaDe(calculo).description.str();
+        const std::string description = grafica(calculo).description.str();
         EXPECT_EQ(aTexto(c.z), c.text);
         for (const char* name : {"Z1", "Z2", "Suma", "Resta", "Multiplicación", "Division"}) {
             EXPECT_NE(description.find(std::string(name) + " = " + c.text), std::string::npos) << description;

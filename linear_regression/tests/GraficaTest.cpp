@@ -12,7 +12,7 @@ namespace {
 
 TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     const Punto tabla[] = {{1, 3}, {2, 5}, {3, 7}};
-    const ChartModel model = graficaDe(tabla, 3, Recta{2, 1});
+    const ChartModel model = grafica(tabla, 3, Recta{2, 1});
     EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 3, "", "Punto 1: (1; 3)"},
                                                      {2, 5, "", "Punto 2: (2; 5)"},
                                                      {3, 7, "", "Punto 3: (3; 7)"}}));
@@ -41,7 +41,7 @@ TEST(RegresionGrafica, EquationIsTheWindowsOwn) {
     const Punto tabla[] = {{0, 0}, {1, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(textoEcuacion(c.m, c.b), c.equation);
-        const ChartModel model = graficaDe(tabla, 2, Recta{c.m, c.b});
+        const ChartModel model = grafica(tabla, 2, Recta{c.m, c.b});
         ASSERT_TRUE(model.line);
         EXPECT_EQ(model.line->label, c.equation);
         EXPECT_EQ(model.description, AnsiString("2 puntos; recta ") + c.equation);
@@ -49,14 +49,14 @@ TEST(RegresionGrafica, EquationIsTheWindowsOwn) {
 }
 
 TEST(RegresionGrafica, WithoutACurrentLine) {
-    EXPECT_EQ(graficaDe(nullptr, 0, std::nullopt).description, "Sin datos");
+    EXPECT_EQ(grafica(nullptr, 0, std::nullopt).description, "Sin datos");
     const Punto uno[] = {{4, 4}};
-    const ChartModel one = graficaDe(uno, 1, std::nullopt);
+    const ChartModel one = grafica(uno, 1, std::nullopt);
     EXPECT_EQ(one.description, "1 punto");
     EXPECT_FALSE(one.line);
     // A line that is not finite is not drawn.
     const Punto dos[] = {{1, 1}, {1, 2}};
-    const ChartModel bad = graficaDe(dos, 2, Recta{INFINITY, NAN});
+    const ChartModel bad = grafica(dos, 2, Recta{INFINITY, NAN});
     EXPECT_FALSE(bad.line);
     EXPECT_EQ(bad.description, "2 puntos");
 }
@@ -66,12 +66,12 @@ TEST(RegresionGrafica, WithoutACurrentLine) {
 TEST(RegresionGrafica, KeepsItsOwnScalesForEveryRange) {
     const Punto lejanos[] = {{0, 0}, {1, 1000}}, iguales[] = {{0, 5}, {1, 5}}, diez[] = {{0, 0}, {10, 1}},
                 solo[] = {{3, 3}}, comparables[] = {{0, 0}, {2, 3}}, anios[] = {{2015, 1550}, {2024, 12350}};
-    EXPECT_FALSE(graficaDe(lejanos, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(graficaDe(iguales, 2, std::nullopt).equalScale);  // one span zero
-    EXPECT_FALSE(graficaDe(diez, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(graficaDe(solo, 1, std::nullopt).equalScale);
-    EXPECT_FALSE(graficaDe(comparables, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(graficaDe(anios, 2, Recta{1200, -2416450}).equalScale);
+    EXPECT_FALSE(grafica(lejanos, 2, std::nullopt).equalScale);
+    EXPECT_FALSE(grafica(iguales, 2, std::nullopt).equalScale);  // one span zero
+    EXPECT_FALSE(grafica(diez, 2, std::nullopt).equalScale);
+    EXPECT_FALSE(grafica(solo, 1, std::nullopt).equalScale);
+    EXPECT_FALSE(grafica(comparables, 2, std::nullopt).equalScale);
+    EXPECT_FALSE(grafica(anios, 2, Recta{1200, -2416450}).equalScale);
 }
 
 }  // namespace

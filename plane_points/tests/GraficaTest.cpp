@@ -12,7 +12,7 @@ namespace {
 
 TEST(PuntosGrafica, ShowTheSegmentItsLengthAndTheLine) {
     const Calculo calculo{{1, 2}, {4, 6}, 5, true, 4.0f / 3, 2.0f / 3};
-    const ChartModel model = graficaDe(calculo);
+    const ChartModel model = grafica(calculo);
     EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 2, "P1", "P1 (1; 2)"}, {4, 6, "P2", "P2 (4; 6)"}}));
     EXPECT_EQ(model.segments, (std::vector<ChartSegment>{{1, 2, 4, 6, false, "d = 5"}}));
     ASSERT_TRUE(model.line);
@@ -35,7 +35,7 @@ TEST(PuntosGrafica, TheEquationIsTheOneTheResultLabelShows) {
     for (const Case& c : cases) {
         EXPECT_EQ(textoEcuacion(c.pendiente, c.ordenada), c.equation);
         const ChartModel model =
-            graficaDe(Calculo{{0, 0}, {1, 1}, std::sqrt(2.0), true, c.pendiente, c.ordenada});
+            grafica(Calculo{{0, 0}, {1, 1}, std::sqrt(2.0), true, c.pendiente, c.ordenada});
         ASSERT_TRUE(model.line);
         EXPECT_EQ(model.line->label, c.equation);
     }
@@ -45,15 +45,15 @@ TEST(PuntosGrafica, TheSameXHasNoLine) {
     // Whatever the failed division left, there is no line to draw.
     for (const float slope : {INFINITY, NAN, 0.0f}) {
         for (const bool conRecta : {false, true}) {
-            const ChartModel model = graficaDe(Calculo{{1, 2}, {1, 6}, 4, conRecta, slope, NAN});
+            const ChartModel model = grafica(Calculo{{1, 2}, {1, 6}, 4, conRecta, slope, NAN});
             EXPECT_FALSE(model.line);
             EXPECT_EQ(model.points.size(), 2u);
             EXPECT_EQ(model.segments.size(), 1u);
             EXPECT_EQ(model.description, "P1 (1; 2), P2 (1; 6); distancia 4; sin recta (misma x)");
         }
     }
-    EXPECT_EQ(graficaDe(std::nullopt).description, "Sin datos");
-    EXPECT_TRUE(graficaDe(std::nullopt).points.empty());
+    EXPECT_EQ(grafica(std::nullopt).description, "Sin datos");
+    EXPECT_TRUE(grafica(std::nullopt).points.empty());
 }
 
 }  // namespace

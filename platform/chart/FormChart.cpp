@@ -1,30 +1,51 @@
-// The chart of a form's window, as its layout gives it (Forms.h, WindowChart).
+#include "chart/FormChart.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "chart/ChartWindow.h"
-#include "forms/Dialogs.h"
-#include "forms/Forms.h"
+#include "forms/ContextMenus.h"
+#include "forms/FormEvents.h"
 
 namespace {
 
-void openChart(QWidget* window, const AnsiString& caption, ChartModel (*build)()) {
-    // From the first chart on, every open chart shows the window's data before
-    // any box opens, not only once its handler is over: a box holds the
-    // handler, and the user reads the chart beside it.
-    static const bool hooked = [] {
-        SetBeforeBoxOpens([] {
-            if (Application) Application->RefreshCharts();
-        });
-        return true;
-    }();
-    (void)hooked;
-    OpenChart(window, caption, build());
+struct ChartedWindow {
+    QPointer<QWidget> window;
+    std::function<ChartModel()> build;
+};
+
+std::vector<ChartedWindow>& chartedWindows() {
+    static std::vector<ChartedWindow> all;
+    return all;
 }
 
-// Nothing is built while no chart is open.
-void refreshChart(QWidget* window, ChartModel (*build)()) {
-    if (ChartWindow* chart = FindChart(window)) chart->setModel(build());
+// Nothing is built while no chart is open. A chart that cannot be built keeps
+// what it showed.
+void keepOpenChartsInStep() {
+    std::erase_if(chartedWindows(), [](const ChartedWindow& c) { return c.window.isNull(); });
+    for (const ChartedWindow& charted : chartedWindows()) {
+        ChartWindow* chart = FindChart(charted.window);
+        if (!chart) continue;
+        try {
+            chart->setModel(charted.build());
+        } catch (...) {
+        }
+    }
+}
+
+void attach(TForm& form, const std::function<ChartModel()>& build) {
+    static const Listening following(
+        {.ended = [](bool) { keepOpenChartsInStep(); }, .boxOpening = keepOpenChartsInStep});
+    QWidget* window = form.Window();
+    chartedWindows().push_back({window, build});
+    SetChartOpener(
+        window, [&form, window, build] { RunGuarded([&] { OpenChart(window, form.Caption(), build()); }); });
 }
 
 }  // namespace
 
-WindowChart::WindowChart(ChartModel (*build)()) : build(build), open(&openChart), refresh(&refreshChart) {}
+FormAttachment WithChart(std::function<ChartModel()> build) {
+    return [build = std::move(build)](TForm& form) { attach(form, build); };
+}

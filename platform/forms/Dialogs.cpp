@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "forms/Edit.h"
+#include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
-#include "forms/access/Announcements.h"
 #include "forms/access/TextAccessible.h"
 
 namespace {
@@ -27,20 +27,6 @@ constexpr int CaptionBarExtras = 4 * 24 + 2 * 8;  // icon, three buttons, margin
 
 AnsiString boxTitle;
 QPointer<QWidget> boxOwner;
-
-std::function<void()>& beforeBoxOpens() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void catchUpBeforeBox() {
-    if (!beforeBoxOpens()) return;
-    try {
-        beforeBoxOpens()();
-    } catch (...) {
-        // What shows the data keeps what it showed; the box still opens.
-    }
-}
 
 // The open modal box, else the active window, else the main window.
 QWidget* BoxParent() {
@@ -91,14 +77,13 @@ public:
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
-    catchUpBeforeBox();
+    TellBoxOpening();
     ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
     // A button hides the box without done(); it says so just before.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { UnmapBeforeClosing(&box); });
     WidenForTitle(box);
-    NoteBox();
     ExecReturningFocus(box);
 }
 
@@ -112,12 +97,9 @@ void ShowErrorBox(const AnsiString& text) { ShowBox(QMessageBox::Critical, text)
 
 void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
-void SetBeforeBoxOpens(std::function<void()> hook) { beforeBoxOpens() = std::move(hook); }
-
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
-    catchUpBeforeBox();
+    TellBoxOpening();
     ClosingBox<QInputDialog> dialog(BoxParent());
-    NoteBox();
     ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);

@@ -2,8 +2,6 @@
 // The modal boxes, each titled with the application's title, and each wide
 // enough for a window manager's caption bar to show its title whole.
 
-#include <functional>
-
 #include "text/AnsiString.h"
 
 class QWidget;
@@ -23,8 +21,4 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
 // The error box with the text, as Application->ShowException shows it.
 void ShowErrorBox(const AnsiString& text);
 
-// Runs just before every box above opens: whatever shows the window's data
-// elsewhere (an open chart) catches up with the window first, since the box
-// holds the handler until it is closed. What the hook throws is dropped: the
-// box opens all the same.
-void SetBeforeBoxOpens(std::function<void()> hook);
+// Each box above tells its listeners just before it opens (forms/FormEvents.h).

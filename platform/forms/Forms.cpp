@@ -5,18 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPalette>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
-#include <map>
 #include <new>
 
-#include "forms/ContextMenus.h"
 #include "forms/Dialogs.h"
+#include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
@@ -37,11 +33,11 @@ AnsiString programFileName() {
 
 }  // namespace
 
-void RunGuarded(const std::function<void()>& handler) {
-    HandlerNotes notes;
+bool RunGuarded(const std::function<void()>& handler) {
     std::unique_ptr<Exception> failure;
     try {
         handler();
+        return true;
     } catch (const Exception& exception) {
         failure = std::make_unique<Exception>(exception.Message);
     } catch (const std::bad_alloc&) {
@@ -49,27 +45,19 @@ void RunGuarded(const std::function<void()>& handler) {
     } catch (...) {
         failure = std::make_unique<Exception>("");
     }
-    if (!Application) return;
-    // Before the error box, so that an open chart shows while it is up what
-    // the window shows: a handler cut short may have changed some of its data.
-    try {
-        Application->RefreshCharts();
-    } catch (...) {
-        // A chart that cannot be built keeps what it showed.
-    }
-    if (!failure) {
-        try {
-            notes.Tell();  // what a screen reader says of the handler's work
-        } catch (...) {
-            // Unheard, the work still shows in the window.
-        }
-        return;
-    }
+    if (!Application) return false;
     try {
         Application->ShowException(failure.get());
     } catch (...) {
         // Nothing may unwind into Qt's event loop, not even a failed error box.
     }
+    return false;
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    TellHandlerStarted();
+    const bool endedWell = RunGuarded(handler);
+    TellHandlerEnded(endedWell);
 }
 
 // ---- TForm ----
@@ -93,17 +81,6 @@ void TForm::Show() {
 }
 
 AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); }
-
-void TForm::SetChart(const WindowChart& chart) {
-    chart_ = chart;
-    if (!chart_.build || !chart_.open) return;
-    SetChartOpener(window_.get(),
-                   [this] { RunGuarded([this] { chart_.open(window_.get(), Caption(), chart_.build); }); });
-}
-
-void TForm::RefreshChart() {
-    if (chart_.build && chart_.refresh) chart_.refresh(window_.get(), chart_.build);
-}
 
 void TForm::Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls) {
     PlaceWindow(caption, bounds);
@@ -222,6 +199,7 @@ void TApplication::Initialize() {
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeyboard(qt_.get());
+    TakeHandlerNotes();
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
@@ -244,10 +222,6 @@ void TApplication::ShowException(const Exception* exception) {
 }
 
 AnsiString TApplication::Title() const { return title_; }
-
-void TApplication::RefreshCharts() {
-    for (const auto& form : forms_) form->RefreshChart();
-}
 
 void TApplication::DestroyForms() {
     mainForm_ = nullptr;

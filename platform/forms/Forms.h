@@ -7,9 +7,10 @@
 // name and bounds, with its parent, caption, tab order, click handler and style
 // where it has them. CreateForm creates each control from its row (the control
 // kind's constructor dresses it and wires its click), chains the tab order,
-// names the controls for screen readers and then fires OnCreate. CreateForm
-// wraps every click handler in one guard (RunGuarded) that hands what escapes
-// to Application->ShowException, so no exception enters Qt.
+// names the controls for screen readers, hands the window to what the layout
+// attaches to it (a chart) and then fires OnCreate. CreateForm runs every click
+// handler through RunHandler: guarded, so no exception enters Qt, and told to
+// whoever listens (forms/FormEvents.h).
 
 #include <concepts>
 #include <functional>
@@ -23,15 +24,18 @@
 
 class QApplication;
 class QWidget;
-struct ChartModel;
+class TForm;
 
 constexpr int NoTabStop = -1;
 
-// Runs a handler; whatever escapes it is shown with Application->ShowException,
-// so no exception ever unwinds through Qt's event loop, and what a handler
-// that ends well did is told to a screen reader (forms/Announcements.h). The
-// form wraps every click handler of its layout in it where it builds them.
-void RunGuarded(const std::function<void()>& handler);
+// Runs a call; whatever escapes it is shown with Application->ShowException,
+// so no exception ever unwinds through Qt's event loop. True when nothing escaped.
+bool RunGuarded(const std::function<void()>& handler);
+
+// Runs a window's handler guarded, its start and its end told to the
+// listeners (forms/FormEvents.h). The form runs every click handler of its
+// layout through it.
+void RunHandler(const std::function<void()>& handler);
 
 // What a layout row may add to its member, name and bounds, given by name:
 // {.parent = &TForm1::GroupBox1, .caption = "x", .tabOrder = 0}.
@@ -70,19 +74,9 @@ struct ControlLayout {
     std::function<void(F&, TControl*)> bind;
 };
 
-// A window's chart, given in its layout as .chart = &grafica: the function
-// that builds the chart from the program's own data. The menus of the
-// window's grids, lists and results open it ("Gráfica…"), and it follows each
-// handler while it is open. The chart library (platform/chart/FormChart.cpp)
-// defines the constructor, so only a program that has a chart links it.
-struct WindowChart {
-    WindowChart() = default;
-    WindowChart(ChartModel (*build)());
-
-    ChartModel (*build)() = nullptr;
-    void (*open)(QWidget* window, const AnsiString& caption, ChartModel (*build)()) = nullptr;
-    void (*refresh)(QWidget* window, ChartModel (*build)()) = nullptr;
-};
+// What another layer adds to a window once its controls are built, given in
+// its layout (.attach = WithChart(...)); called once per form.
+using FormAttachment = std::function<void(TForm& form)>;
 
 template <class F>
 struct FormLayout {
@@ -90,7 +84,7 @@ struct FormLayout {
     Bounds bounds;  // outer position and size, frame and caption bar included
     void (F::*onCreate)(TObject* sender) = nullptr;
     std::vector<ControlLayout<F>> controls;
-    WindowChart chart = {};
+    FormAttachment attach = {};
 };
 
 // One layout row bound to a form object: CreateForm's non-template half.
@@ -118,9 +112,6 @@ public:
 
     // Builds the controls of a layout; CreateForm's non-template half.
     void Build(const char* caption, Bounds bounds, const std::vector<BoundControl>& controls);
-    void SetChart(const WindowChart& chart);
-    // Shows the window's data anew in its chart, if one is open.
-    void RefreshChart();
 
 private:
     struct TabStop {
@@ -137,7 +128,6 @@ private:
     std::unique_ptr<QWidget> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TabStop> tabStops_;
-    WindowChart chart_;
 };
 
 class TApplication : public TComponent {
@@ -157,8 +147,6 @@ public:
     // Destroys every form created so far (the platform does it at the end; tests
     // do it between cases).
     void DestroyForms();
-    // After each handler: every open chart shows what its window now shows.
-    void RefreshCharts();
 
 private:
     void AdoptForm(TForm* form);
@@ -189,12 +177,12 @@ void TApplication::CreateForm(F** reference) {
                              [form, bind = row.bind](TControl* created) { bind(*form, created); }};
         if (options.onClick) {
             control.settings.onClick = [form, handler = options.onClick](TObject* sender) {
-                RunGuarded([&] { (form->*handler)(sender); });
+                RunHandler([&] { (form->*handler)(sender); });
             };
         }
         bound.push_back(std::move(control));
     }
     form->Build(layout.caption, layout.bounds, bound);
-    form->SetChart(layout.chart);
+    if (layout.attach) layout.attach(*form);
     if (layout.onCreate) (form->*layout.onCreate)(form);
 }

@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
 #include <vector>
+
+#include "forms/FormEvents.h"
 
 namespace {
 
@@ -261,8 +264,24 @@ void NoteFocus(QWidget* control) {
     if (auto* notes = HandlerNotes::Running()) notes->focus = control;
 }
 
-void NoteBox() {
-    if (auto* notes = HandlerNotes::Running()) notes->box = true;
+void TakeHandlerNotes() {
+    // The notes of the handlers running, the innermost last.
+    static std::vector<std::unique_ptr<HandlerNotes>> running;
+    static const Listening listening({
+        .started = [] { running.push_back(std::make_unique<HandlerNotes>()); },
+        .ended =
+            [](bool endedWell) {
+                if (running.empty()) return;
+                const std::unique_ptr<HandlerNotes> notes = std::move(running.back());
+                running.pop_back();
+                if (endedWell) notes->Tell();
+            },
+        // A handler that opened a box has spoken through it.
+        .boxOpening =
+            [] {
+                if (auto* notes = HandlerNotes::Running()) notes->box = true;
+            },
+    });
 }
 
 QString LastAnnouncement(const QWidget* window) { return window->property(AnnouncementProperty).toString(); }

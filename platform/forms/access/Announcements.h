@@ -2,14 +2,17 @@
 // What a screen-reader user hears of a handler's work, which a sighted user
 // takes in at a glance: the results it wrote, each after its caption; the grid
 // row it wrote; what it emptied; and where it left the keyboard. The controls
-// note what the running handler does to them; once the handler is done, the
-// guard (RunGuarded) has it told, once, as a notification on the accessibility
-// bus, which a screen reader reads out without moving the keyboard. Nothing is
-// shown in the window for it. A handler that opened a box has spoken through
-// the box, and one cut short is told by the error box: neither adds a word.
+// note what the running handler does to them; once the handler is done, it is
+// told, once, as a notification on the accessibility bus, which a screen reader reads out without moving the
+// keyboard. Nothing is shown in the window for it. A handler that opened a box has spoken through the box,
+// and one cut short is told by the error box: neither adds a word.
 
 class QString;
 class QWidget;
+
+// From now on every handler of a window takes its notes, told when it ends
+// well (forms/FormEvents.h); the application starts it as it initializes.
+void TakeHandlerNotes();
 
 // What the running handler did, kept while it runs. The controls' notes go to
 // the innermost one; with none (the window being built), they go nowhere.
@@ -37,7 +40,6 @@ void NoteText(QWidget* control);       // an edit's or a label's text written or
 void NoteRow(QWidget* grid, int row);  // a grid row written (row 0 the header row)
 void NoteLines(QWidget* list);         // a list's lines written or emptied
 void NoteFocus(QWidget* control);      // the keyboard given to the control
-void NoteBox();                        // a box opened
 
 // What the window told last (empty until it has told something).
 QString LastAnnouncement(const QWidget* window);

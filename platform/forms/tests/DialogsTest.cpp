@@ -1,5 +1,5 @@
-// The hook that runs before every box opens: what the chart layer uses to show
-// the window's data in an open chart while a box holds the handler.
+// What the listeners hear before every box opens: what the chart layer uses to
+// show the window's data in an open chart while a box holds the handler.
 
 #include <QApplication>
 #include <stdexcept>
@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "forms/Dialogs.h"
+#include "forms/FormEvents.h"
 #include "testing/FormTesting.h"
 
 namespace {
 
-class BeforeBoxOpens : public ::testing::Test {
-protected:
-    void TearDown() override { SetBeforeBoxOpens(nullptr); }
-};
-
-TEST_F(BeforeBoxOpens, RunsOnceBeforeEachKindOfBoxIsShown) {
+TEST(BeforeBoxOpens, RunsOnceBeforeEachKindOfBoxIsShown) {
     std::vector<std::string> seen;
     const struct {
         const char* kind;
@@ -30,18 +26,19 @@ TEST_F(BeforeBoxOpens, RunsOnceBeforeEachKindOfBoxIsShown) {
         SCOPED_TRACE(box.kind);
         int runs = 0;
         bool boxWasOpen = true;
-        SetBeforeBoxOpens([&] {
+        const Listening listening({.boxOpening = [&] {
             ++runs;
             boxWasOpen = QApplication::activeModalWidget() != nullptr;
-        });
+        }});
         EXPECT_EQ(WithReplies({Reply::Ok()}, box.open).size(), 1u);
         EXPECT_EQ(runs, 1);
         EXPECT_FALSE(boxWasOpen) << "the hook ran while the box was already up";
     }
 }
 
-TEST_F(BeforeBoxOpens, AFailingHookStillLetsTheBoxOpen) {
-    SetBeforeBoxOpens([] { throw std::runtime_error("the chart could not be built"); });
+TEST(BeforeBoxOpens, AFailingListenerStillLetsTheBoxOpen) {
+    const Listening listening(
+        {.boxOpening = [] { throw std::runtime_error("the chart could not be built"); }});
     const std::vector<ModalBox> boxes = WithReplies({Reply::Ok()}, [] { ShowMessage("Dato insertado"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Dato insertado");

@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "forms/Dialogs.h"
+#include "forms/FormEvents.h"
 #include "forms/Forms.h"
 #include "forms/Look.h"
 #include "testing/FormTesting.h"
@@ -201,6 +204,35 @@ TEST_F(FormLibrary, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Probe->clicks, 4);
     EXPECT_TRUE(Probe->Window()->isVisible());
+}
+
+// Two listeners hear a handler as nested scopes: starts in the order they
+// listen, ends in the reverse, a failure after its error box; one that throws
+// stops neither the others nor the handler, and one that is gone hears nothing.
+TEST_F(FormLibrary, ListenersHearEachHandlerStartAndEndAndEachBoxBeforeItOpens) {
+    std::vector<std::string> heard;
+    auto listener = [&heard](std::string name) {
+        return HandlerListener{
+            .started = [&heard, name] { heard.push_back(name + " started"); },
+            .ended = [&heard, name](
+                         bool well) { heard.push_back(name + (well ? " ended well" : " ended cut short")); },
+            .boxOpening = [&heard, name] { heard.push_back(name + " box"); }};
+    };
+    const Listening first(listener("first"));
+    auto second = std::make_unique<Listening>(listener("second"));
+    const Listening failing({.started = [] { throw std::runtime_error("a listener that fails"); }});
+
+    WithReplies({}, [] { Click(Probe->btnAgregar); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"first started", "second started", "second ended well",
+                                               "first ended well"}));
+    EXPECT_EQ(Probe->clicks, 1);
+
+    heard.clear();
+    second.reset();
+    Probe->failWith = 1;
+    const auto boxes = WithReplies({Reply::Ok()}, [] { Click(Probe->btnFalla); });
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first started", "first box", "first ended cut short"}));
 }
 
 TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
