@@ -49,13 +49,11 @@ std::vector<long double> ticksWithin(long double lo, long double hi, long double
     return ticks;
 }
 
-bool isFinite(long double value) { return std::isfinite(value); }
-
 }  // namespace
 
 ChartAxis AxisForData(long double lo, long double hi) {
-    if (!isFinite(lo)) lo = 0;
-    if (!isFinite(hi)) hi = 0;
+    if (!std::isfinite(lo)) lo = 0;
+    if (!std::isfinite(hi)) hi = 0;
     if (lo > hi) std::swap(lo, hi);
     if (lo > 0 && lo <= (hi - lo) * NearZero) lo = 0;
     if (hi < 0 && -hi <= (hi - lo) * NearZero) hi = 0;
@@ -69,7 +67,7 @@ ChartAxis AxisForData(long double lo, long double hi) {
 }
 
 ChartAxis AxisForView(long double lo, long double hi) {
-    if (!isFinite(lo) || !isFinite(hi) || !(hi > lo)) return AxisForData(lo, hi);
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) return AxisForData(lo, hi);
     ChartAxis axis;
     axis.lo = lo;
     axis.hi = hi;

@@ -33,23 +33,34 @@ struct ChartLabel {
     QRectF box;  // drawn on a patch of the background
 };
 
+// Which way a bar chart's bars grow from 0: up, names under them, or left to
+// right, names before them. One layout serves both, turned.
+enum class BarDirection { Up, Across };
+
 struct ChartLayout {
+    // A bar chart (one value axis, a slot per bar) or a plane (two axes).
+    enum class Kind { Plane, Bars };
+
     QRectF bounds;
     QRectF titleArea;
     QRectF plot;         // inside the frame; for an empty chart, where "Sin datos" goes
     bool empty = false;  // nothing to show: no axes, only the title and "Sin datos"
-    bool bars = false;
-    bool barsAcross = false;                // bars run left to right, names on the left
-    ChartAxis x, y;                         // a bar chart uses only its value axis
-    std::vector<ChartTick> xTicks, yTicks;  // on the value axis only, for bars
-    double barSlot = 0;                     // the width (height, across) given to each bar
-    std::vector<ChartLabel> labels;         // values, names, point and segment labels
-    QRectF legend;                          // the line's sample and equation; empty for none
+    Kind kind = Kind::Plane;
+    BarDirection barDirection = BarDirection::Up;  // bars only
+    ChartAxis x, y;                                // a bar chart uses only its value axis
+    std::vector<ChartTick> xTicks, yTicks;         // on the value axis only, for bars
+    double barSlot = 0;                            // the width (height, across) given to each bar
+    std::vector<ChartLabel> labels;                // values, names, point and segment labels
+    QRectF legend;                                 // the line's sample and equation; empty for none
     QString legendText;
 
     double mapX(long double value) const;
     double mapY(long double value) const;
     QPointF map(long double x, long double y) const { return {mapX(x), mapY(y)}; }
+    bool across() const { return barDirection == BarDirection::Across; }
+    // A bar chart's value axis and its ticks: x across, y up.
+    const ChartAxis& valueAxis() const { return across() ? x : y; }
+    const std::vector<ChartTick>& valueTicks() const { return across() ? xTicks : yTicks; }
     // The middle of bar i along the axis the bars are spread over.
     double barCentre(int index) const;
     // Bar i drawn from 0 to its height (at least a pixel thick).

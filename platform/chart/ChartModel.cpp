@@ -1,16 +1,22 @@
 #include "chart/ChartModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
+bool IsFinite(const ChartPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool IsFinite(const ChartSegment& s) {
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
+}
+
+bool IsFinite(const ChartLine& line) { return std::isfinite(line.m) && std::isfinite(line.b); }
+
 bool HasData(const ChartModel& model) {
     if (!model.bars.empty()) return true;
-    for (const ChartPoint& p : model.points)
-        if (std::isfinite(p.x) && std::isfinite(p.y)) return true;
-    for (const ChartSegment& s : model.segments)
-        if (std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2))
-            return true;
-    return model.line && std::isfinite(model.line->m) && std::isfinite(model.line->b);
+    const auto finite = [](const auto& item) { return IsFinite(item); };
+    return std::any_of(model.points.begin(), model.points.end(), finite) ||
+           std::any_of(model.segments.begin(), model.segments.end(), finite) || HasFiniteLine(model);
 }
 
 std::ostream& operator<<(std::ostream& out, const ChartPoint& p) {

@@ -57,6 +57,14 @@ struct ChartModel {
 // What an empty chart says, drawn and in its description.
 inline constexpr char ChartNoData[] = "Sin datos";
 
+// Whether a point, segment or line can be drawn: every coordinate finite.
+// What is not is left out of the picture, its axes and its tooltips.
+bool IsFinite(const ChartPoint& point);
+bool IsFinite(const ChartSegment& segment);
+bool IsFinite(const ChartLine& line);
+// The model's line, when it has one that can be drawn.
+inline bool HasFiniteLine(const ChartModel& model) { return model.line && IsFinite(*model.line); }
+
 // Whether the model has anything to draw: a bar, or a finite point, segment
 // or line.
 bool HasData(const ChartModel& model);

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/QtBridge.h"
+
 using namespace ChartMetrics;
 
 namespace {
-
-bool isFinite(double value) { return std::isfinite(value); }
 
 // A 1-pixel line along an axis, put on a whole device pixel so it is sharp at
 // any scale factor: on a pixel's middle when it is an odd number of pixels wide.
@@ -42,7 +42,8 @@ void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& lay
     painter.setClipRect(layout.plot);
     for (std::size_t i = 0; i < model.bars.size(); ++i) {
         const double height = model.bars[i].height;
-        if (isFinite(height)) painter.fillRect(layout.barRect(static_cast<int>(i), height), colours.marks);
+        if (std::isfinite(height))
+            painter.fillRect(layout.barRect(static_cast<int>(i), height), colours.marks);
     }
     painter.restore();
 }
@@ -51,7 +52,7 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
                const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
-    if (model.line && isFinite(model.line->m) && isFinite(model.line->b)) {
+    if (HasFiniteLine(model)) {
         long double x1, y1, x2, y2;
         if (ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2)) {
             painter.setPen(QPen(colours.lines, LineWidth));
@@ -59,8 +60,7 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
         }
     }
     for (const ChartSegment& segment : model.segments) {
-        if (!isFinite(segment.x1) || !isFinite(segment.y1) || !isFinite(segment.x2) || !isFinite(segment.y2))
-            continue;
+        if (!IsFinite(segment)) continue;
         const QPointF from = layout.map(segment.x1, segment.y1), to = layout.map(segment.x2, segment.y2);
         painter.setPen(
             QPen(colours.lines, segment.arrow ? LineWidth : SegmentWidth, Qt::SolidLine, Qt::FlatCap));
@@ -79,7 +79,7 @@ void drawPoints(QPainter& painter, const ChartModel& model, const ChartLayout& l
     painter.setPen(QPen(colours.background, 1.5));
     painter.setBrush(colours.marks);
     for (const ChartPoint& point : model.points) {
-        if (!isFinite(point.x) || !isFinite(point.y)) continue;
+        if (!IsFinite(point)) continue;
         painter.drawEllipse(layout.map(point.x, point.y), PointRadius + 0.75, PointRadius + 0.75);
     }
     painter.restore();
@@ -103,6 +103,81 @@ void drawLegend(QPainter& painter, const ChartLayout& layout, const ChartColours
     painter.setPen(colours.ink);
     painter.drawText(box.adjusted(LegendSample + 2 * Gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      layout.legendText);
+}
+
+void drawTitle(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
+               const ChartColours& colours, const QFont& font) {
+    if (model.title.IsEmpty()) return;
+    painter.setFont(ChartTitleFont(font));
+    painter.setPen(colours.ink);
+    const QString title = QFontMetricsF(painter.font())
+                              .elidedText(ToQString(model.title), Qt::ElideRight, layout.titleArea.width());
+    painter.drawText(layout.titleArea, Qt::AlignHCenter | Qt::AlignTop, title);
+}
+
+// 1-pixel lines over the whole plot, each on whole device pixels.
+struct PlotLines {
+    QPainter& painter;
+    QRectF plot;
+    qreal scale;
+    double snap(double at) const { return snapped(at, scale); }
+    void across(double y) const {
+        const double at = snap(y);
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+    }
+    void upwards(double x) const {
+        const double at = snap(x);
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+    }
+};
+
+void drawGrid(QPainter& painter, const ChartLayout& layout, const PlotLines& lines,
+              const ChartColours& colours) {
+    painter.setPen(QPen(colours.grid, 1, Qt::SolidLine, Qt::FlatCap));
+    for (const ChartTick& tick : layout.yTicks) lines.across(tick.at);
+    for (const ChartTick& tick : layout.xTicks) lines.upwards(tick.at);
+}
+
+// The axes through 0 where the view holds it, and the frame, which carries the
+// ticks. A bar chart has its value axis only.
+void drawAxes(QPainter& painter, const ChartLayout& layout, const PlotLines& lines,
+              const ChartColours& colours) {
+    const bool bars = layout.kind == ChartLayout::Kind::Bars;
+    const bool xAxis = !bars || layout.across(), yAxis = !bars || !layout.across();
+    painter.setPen(QPen(colours.ink, 1, Qt::SolidLine, Qt::SquareCap));
+    if (yAxis && layout.y.lo < 0 && layout.y.hi > 0) lines.across(layout.mapY(0));
+    if (xAxis && layout.x.lo < 0 && layout.x.hi > 0) lines.upwards(layout.mapX(0));
+    lines.across(lines.plot.top());
+    lines.across(lines.plot.bottom());
+    lines.upwards(lines.plot.left());
+    lines.upwards(lines.plot.right());
+}
+
+// The tick marks outside the frame, and their labels; in the ink's pen.
+void drawTicks(QPainter& painter, const ChartLayout& layout, const PlotLines& lines) {
+    const double frameLeft = lines.snap(layout.plot.left()), frameBottom = lines.snap(layout.plot.bottom());
+    for (const ChartTick& tick : layout.yTicks) {
+        const double at = lines.snap(tick.at);
+        painter.drawLine(QPointF(frameLeft - TickLength, at), QPointF(frameLeft, at));
+        if (tick.labelled) painter.drawText(tick.box, Qt::AlignRight | Qt::AlignVCenter, tick.text);
+    }
+    for (const ChartTick& tick : layout.xTicks) {
+        const double at = lines.snap(tick.at);
+        painter.drawLine(QPointF(at, frameBottom), QPointF(at, frameBottom + TickLength));
+        if (tick.labelled) painter.drawText(tick.box, Qt::AlignHCenter | Qt::AlignTop, tick.text);
+    }
+}
+
+// The data: bars, or the line, segments and points; their labels; the legend.
+void drawMarks(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+               const ChartColours& colours) {
+    if (layout.kind == ChartLayout::Kind::Bars)
+        drawBars(painter, model, layout, colours);
+    else
+        drawPlane(painter, model, layout, colours);
+    drawLabels(painter, layout, colours);
+    drawPoints(painter, model, layout, colours);
+    drawLegend(painter, layout, colours);
 }
 
 }  // namespace
@@ -129,72 +204,19 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
     painter.fillRect(layout.bounds, colours.background);
-
-    if (!model.title.IsEmpty()) {
-        painter.setFont(ChartTitleFont(font));
-        painter.setPen(colours.ink);
-        const QString title = QFontMetricsF(painter.font())
-                                  .elidedText(QString::fromStdString(model.title.str()), Qt::ElideRight,
-                                              layout.titleArea.width());
-        painter.drawText(layout.titleArea, Qt::AlignHCenter | Qt::AlignTop, title);
-        painter.setFont(font);
-    }
+    drawTitle(painter, layout, model, colours, font);
+    painter.setFont(font);
     if (layout.empty) {
         painter.setPen(colours.ink);
         painter.drawText(layout.plot, Qt::AlignCenter, QString::fromUtf8(ChartNoData));
-        painter.restore();
-        return;
+    } else if (layout.plot.width() >= 2 && layout.plot.height() >= 2) {
+        const PlotLines lines{painter, layout.plot,
+                              painter.device() ? painter.device()->devicePixelRatioF() : 1.0};
+        drawGrid(painter, layout, lines, colours);
+        drawAxes(painter, layout, lines, colours);
+        drawTicks(painter, layout, lines);
+        drawMarks(painter, model, layout, colours);
     }
-    if (layout.plot.width() < 2 || layout.plot.height() < 2) {
-        painter.restore();
-        return;
-    }
-    const QRectF& plot = layout.plot;
-
-    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const auto across = [&](double y) {  // a horizontal line over the plot
-        const double at = snapped(y, scale);
-        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-    };
-    const auto upwards = [&](double x) {  // a vertical line over the plot
-        const double at = snapped(x, scale);
-        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-    };
-    painter.setPen(QPen(colours.grid, 1, Qt::SolidLine, Qt::FlatCap));
-    for (const ChartTick& tick : layout.yTicks) across(tick.at);
-    for (const ChartTick& tick : layout.xTicks) upwards(tick.at);
-
-    // The axes through 0 where the view holds it; the frame carries the ticks.
-    // A bar chart has its value axis only.
-    const bool xAxis = !layout.bars || layout.barsAcross, yAxis = !layout.bars || !layout.barsAcross;
-    painter.setPen(QPen(colours.ink, 1, Qt::SolidLine, Qt::SquareCap));
-    if (yAxis && layout.y.lo < 0 && layout.y.hi > 0) across(layout.mapY(0));
-    if (xAxis && layout.x.lo < 0 && layout.x.hi > 0) upwards(layout.mapX(0));
-    across(plot.top());
-    across(plot.bottom());
-    upwards(plot.left());
-    upwards(plot.right());
-
-    const double frameLeft = snapped(plot.left(), scale), frameBottom = snapped(plot.bottom(), scale);
-    for (const ChartTick& tick : layout.yTicks) {
-        const double at = snapped(tick.at, scale);
-        painter.drawLine(QPointF(frameLeft - TickLength, at), QPointF(frameLeft, at));
-        if (tick.labelled) painter.drawText(tick.box, Qt::AlignRight | Qt::AlignVCenter, tick.text);
-    }
-    for (const ChartTick& tick : layout.xTicks) {
-        const double at = snapped(tick.at, scale);
-        painter.drawLine(QPointF(at, frameBottom), QPointF(at, frameBottom + TickLength));
-        if (tick.labelled) painter.drawText(tick.box, Qt::AlignHCenter | Qt::AlignTop, tick.text);
-    }
-
-    if (layout.bars)
-        drawBars(painter, model, layout, colours);
-    else
-        drawPlane(painter, model, layout, colours);
-    drawLabels(painter, layout, colours);
-    drawPoints(painter, model, layout, colours);
-    drawLegend(painter, layout, colours);
     painter.restore();
 }

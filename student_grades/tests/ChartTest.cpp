@@ -108,7 +108,7 @@ TEST_F(AlumnosChart, ReadsAtAGlance) {
     ASSERT_NE(chart, nullptr);
     const ChartView* view = chart->view();
     const ChartLayout layout = LayOutChart(chart->model(), QRectF(view->rect()), view->font());
-    const ChartAxis& grades = layout.barsAcross ? layout.x : layout.y;
+    const ChartAxis& grades = layout.valueAxis();
     EXPECT_EQ(grades.lo, 0);
     std::vector<std::string> values, names;
     for (const ChartLabel& label : layout.labels)

@@ -72,10 +72,11 @@ TEST_P(BarLayoutTest, StandOnZeroWithEveryValueInItsShortestText) {
     for (std::size_t i = 0; i < c.heights.size(); ++i)
         bars.emplace_back("Alumno " + std::to_string(i), c.heights[i]);
     const ChartLayout layout = layOut(grades(bars, across));
-    ASSERT_TRUE(layout.bars);
-    EXPECT_EQ(layout.barsAcross, across);
-    const ChartAxis& values = across ? layout.x : layout.y;
-    const std::vector<ChartTick>& ticks = across ? layout.xTicks : layout.yTicks;
+    ASSERT_EQ(layout.kind, ChartLayout::Kind::Bars);
+    EXPECT_EQ(layout.barDirection, across ? BarDirection::Across : BarDirection::Up);
+    const ChartAxis& values = layout.valueAxis();
+    const std::vector<ChartTick>& ticks = layout.valueTicks();
+    EXPECT_EQ(&values, across ? &layout.x : &layout.y);
     // The value axis starts at 0, and no tick lies below it.
     EXPECT_EQ(values.lo, 0);
     ASSERT_FALSE(ticks.empty());

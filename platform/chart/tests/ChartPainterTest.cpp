@@ -236,7 +236,7 @@ TEST_P(ChartRenderingTest, LineCrossesTheWholeViewAndStaysInsideIt) {
 TEST_P(ChartRenderingTest, BarsStandOnZeroInOrderWithTheirNames) {
     const ChartModel model = Bars({{"Ana", 7}, {"Luis", 9.5f}, {"Eva", -2}});
     const Rendered r = render(model, GetParam());
-    ASSERT_TRUE(r.layout.bars);
+    ASSERT_EQ(r.layout.kind, ChartLayout::Kind::Bars);
     const double slot = r.layout.plot.width() / 3;
     for (int i = 0; i < 3; ++i) {
         const double height = model.bars[i].height, centre = r.layout.plot.left() + slot * (i + 0.5);

@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <cmath>
+
+#include "chart/ChartLayoutParts.h"
+#include "forms/QtBridge.h"
+#include "text/Conversions.h"
+
+using namespace ChartMetrics;
+
+namespace ChartLayoutParts {
+
+double ClampedPixel(long double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<double>(std::clamp(value, -1e6L, 1e6L));
+}
+
+QRectF WholePixels(const QRectF& rect) {
+    return QRectF(QPointF(std::ceil(rect.left()), std::ceil(rect.top())),
+                  QPointF(std::max(std::ceil(rect.left()), std::floor(rect.right())),
+                          std::max(std::ceil(rect.top()), std::floor(rect.bottom()))));
+}
+
+void Extent::add(double value) {
+    if (!std::isfinite(value)) return;
+    if (!any) lo = hi = value;
+    lo = std::min<long double>(lo, value);
+    hi = std::max<long double>(hi, value);
+    any = true;
+}
+
+std::vector<ChartTick> TicksOf(const ChartAxis& axis) {
+    std::vector<ChartTick> ticks;
+    bool exponent = false;
+    for (const long double value : axis.ticks) {
+        ticks.push_back({value, ToQString(FloatToStr(value)), 0, false, {}});
+        exponent = exponent || ticks.back().text.contains('E');
+    }
+    if (exponent)
+        for (ChartTick& tick : ticks) tick.text = ToQString(FloatToStrScientific(tick.value));
+    return ticks;
+}
+
+double WidestText(const std::vector<ChartTick>& ticks, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const ChartTick& tick : ticks) widest = std::max(widest, metrics.horizontalAdvance(tick.text));
+    return widest;
+}
+
+double RowBelow(const QRectF& plot, double textHeight) {
+    return plot.bottom() + std::max(TickLength + Gap, textHeight / 2 + 1);
+}
+
+double RowBelowHeight(double textHeight) { return std::max(TickLength + Gap, textHeight / 2 + 1) + textHeight; }
+
+void LabelTicks(std::vector<ChartTick>& ticks, bool horizontal, const ChartLayout& layout,
+                const QFontMetricsF& metrics) {
+    const double height = metrics.height();
+    for (ChartTick& tick : ticks) tick.at = horizontal ? layout.mapX(tick.value) : layout.mapY(tick.value);
+    if (ticks.empty()) return;
+    const double needed = horizontal ? WidestText(ticks, metrics) + metrics.averageCharWidth() : height;
+    const double spacing = ticks.size() > 1 ? std::abs(ticks[1].at - ticks[0].at) : needed;
+    int every = 1;
+    if (spacing > 0 && spacing < needed) every = static_cast<int>(std::ceil(needed / spacing));
+    if (spacing <= 0) every = static_cast<int>(ticks.size());
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        ChartTick& tick = ticks[i];
+        tick.labelled = i % every == 0;
+        const double width = metrics.horizontalAdvance(tick.text) + 2;
+        if (horizontal)
+            tick.box = QRectF(tick.at - width / 2, RowBelow(layout.plot, height), width, height);
+        else
+            tick.box =
+                QRectF(layout.plot.left() - TickLength - Gap - width, tick.at - height / 2, width, height);
+    }
+}
+
+}  // namespace ChartLayoutParts
+
+bool ClipLine(long double m, long double b, const ChartAxis& x, const ChartAxis& y, long double& x1,
+              long double& y1, long double& x2, long double& y2) {
+    if (!std::isfinite(m) || !std::isfinite(b)) return false;
+    long double from = x.lo, to = x.hi;
+    if (m == 0) {
+        if (b < y.lo || b > y.hi) return false;
+    } else {
+        // Where the line crosses the bottom and the top of the view.
+        long double atLo = (y.lo - b) / m, atHi = (y.hi - b) / m;
+        if (atLo > atHi) std::swap(atLo, atHi);
+        from = std::max(from, atLo);
+        to = std::min(to, atHi);
+        if (!(from <= to)) return false;
+    }
+    x1 = from;
+    x2 = to;
+    y1 = std::clamp(m * from + b, y.lo, y.hi);
+    y2 = std::clamp(m * to + b, y.lo, y.hi);
+    return true;
+}
