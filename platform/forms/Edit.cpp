@@ -88,7 +88,9 @@ void TEdit::SetText(const AnsiString& text) {
     LineEdit()->setCursorPosition(0);
     NoteText(LineEdit());
 }
+// Emptied, an edit starts its undo history anew (Qt's clear() would keep every
+// key typed so far, and a window emptied again and again would grow for ever).
 void TEdit::Clear() {
-    LineEdit()->clear();
+    LineEdit()->setText(QString());
     NoteText(LineEdit());
 }
