@@ -86,10 +86,10 @@ private:
         }
         if (member == QLatin1String("GetRangeExtents") && args.size() == 3) {
             const QRect rect = ours ? ours->rangeRect(arg(0), arg(1)) : measuredRange(text, arg(0), arg(1));
-            const QRect shown = rect.isEmpty() ? QRect(-1, -1, 0, 0)
-                                               : inCoordinates(accessible, rect, args[2].toUInt());
-            connection.send(message.createReply(
-                QList<QVariant>{shown.x(), shown.y(), shown.width(), shown.height()}));
+            const QRect shown =
+                rect.isEmpty() ? QRect(-1, -1, 0, 0) : inCoordinates(accessible, rect, args[2].toUInt());
+            connection.send(
+                message.createReply(QList<QVariant>{shown.x(), shown.y(), shown.width(), shown.height()}));
             return true;
         }
         if (member == QLatin1String("GetCharacterAtOffset") && args.size() == 1) {
@@ -132,7 +132,8 @@ private:
         if (offset < 0 || offset >= text->characterCount()) return 0;
         int start = 0;
         int end = 0;
-        const QList<uint> characters = text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end).toUcs4();
+        const QList<uint> characters =
+            text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end).toUcs4();
         return characters.isEmpty() ? 0 : characters.front();
     }
 

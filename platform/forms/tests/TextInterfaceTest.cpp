@@ -40,9 +40,13 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    static QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+    static QAccessibleInterface* accessible(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
     static QAccessibleTextInterface* text(QWidget* widget) { return accessible(widget)->textInterface(); }
-    static WholeTextInterface* whole(QWidget* widget) { return dynamic_cast<WholeTextInterface*>(text(widget)); }
+    static WholeTextInterface* whole(QWidget* widget) {
+        return dynamic_cast<WholeTextInterface*>(text(widget));
+    }
 
     std::unique_ptr<QWidget> window;
     QLineEdit* edit = nullptr;
@@ -102,8 +106,8 @@ TEST_F(TextInterfaces, AnyOffsetsInAnyOrderAreClampedOrRefusedAtOnce) {
             const QRect character = asked->characterRect(a);
             EXPECT_EQ(character.isEmpty(), a < 0 || a >= 4) << what;
             EXPECT_EQ(ours->characterAt(a) == 0, a < 0 || a >= 4) << what;
-            for (QAccessible::TextBoundaryType boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
-                                                           QAccessible::LineBoundary}) {
+            for (QAccessible::TextBoundaryType boundary :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
                 int start = 0;
                 int end = 0;
                 const QString piece = asked->textAtOffset(a, boundary, &start, &end);
@@ -163,12 +167,9 @@ struct CharacterCase {
 
 TEST_F(TextInterfaces, OffsetsCountCharactersAndGraphemesKeepTheirMarks) {
     const CharacterCase cases[] = {
-        {"Muñoz Peña €", 12, 2, U'ñ', "ñ"},
-        {"Muñoz Peña €", 12, 11, U'€', "€"},
-        {"Muñoz Peña €", 12, 9, U'a', "a"},
-        {"a😀b", 3, 1, U'😀', "😀"},
-        {"a😀b", 3, 2, U'b', "b"},
-        {"e\u0301x", 3, 0, U'e', "e\u0301"},
+        {"Muñoz Peña €", 12, 2, U'ñ', "ñ"}, {"Muñoz Peña €", 12, 11, U'€', "€"},
+        {"Muñoz Peña €", 12, 9, U'a', "a"}, {"a😀b", 3, 1, U'😀', "😀"},
+        {"a😀b", 3, 2, U'b', "b"},           {"e\u0301x", 3, 0, U'e', "e\u0301"},
         {"\u200Fשלום", 5, 1, U'ש', "ש"},
     };
     for (const CharacterCase& c : cases) {
