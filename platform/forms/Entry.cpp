@@ -3,8 +3,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "forms/QtMessages.h"
 
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
 
 QString DisplayMissing(const QString& platform, const QString& x11, const QString& wayland) {
     if (!platform.isEmpty() && !platform.contains(QLatin1String("xcb")) &&
@@ -12,9 +14,9 @@ QString DisplayMissing(const QString& platform, const QString& x11, const QStrin
         const QString& value;
         bool asked;
     };
-    const Display displays[] = {{"DISPLAY", x11, platform.isEmpty() || platform.contains(QLatin1String("xcb"))},
-                                {"WAYLAND_DISPLAY", wayland,
-                                 platform.isEmpty() || platform.contains(QLatin1String("wayland"))}};
+    const Display displays[] = {
+        {"DISPLAY", x11, platform.isEmpty() || platform.contains(QLatin1String("xcb"))},
+        {"WAYLAND_DISPLAY", wayland, platform.isEmpty() || platform.contains(QLatin1String("wayland"))}};
     QStringList empty;
     QStringList absent;
     for (const Display& display : displays) {
@@ -29,4 +31,24 @@ QString DisplayMissing(const QString& platform, const QString& x11, const QStrin
     return QString("no se puede abrir la pantalla (%1 vacías)").arg(empty.join(" y "));
 }
 
-bool IsBusGoneMessage(const QMessageLogContext&, const QString&) { return false; }
+bool IsBusGoneMessage(const QMessageLogContext&, const QString& text) {
+    if (!text.startsWith(QLatin1String("QSpiApplication::keyEventError"))) return false;
+    const bool gone = text.contains(QLatin1String("Disconnected"));
+    static bool saidGone = false;
+    static bool saidSilent = false;
+    bool& said = gone ? saidGone : saidSilent;
+    if (!said)
+        SayOnStderr(
+            gone ? "se perdió el bus de accesibilidad: los lectores de pantalla ya no leen este programa"
+                 : "el bus de accesibilidad no responde: los lectores de pantalla quizá no lean este "
+                   "programa");
+    said = true;
+    return true;
+}
+
+void SayOnStderr(const QString& line) {
+    const QByteArray said =
+        QString("%1: %2\n").arg(QString::fromLocal8Bit(program_invocation_short_name), line).toLocal8Bit();
+    std::fputs(said.constData(), stderr);
+    std::fflush(stderr);
+}

@@ -12,7 +12,10 @@ class QMessageLogContext;
 // WAYLAND_DISPLAY): which are empty, or which named one is not there.
 QString DisplayMissing(const QString& platform, const QString& x11, const QString& wayland);
 
-// Whether a message of Qt's tells that the accessibility bus is gone; the
-// first of them is replaced by one line that says so, every one is kept from
-// stderr.
+// Whether a message of Qt's tells that the accessibility bus is gone (or does
+// not answer), which Qt's bridge says again at every key; the first of them is
+// replaced by one line that says so, and none reaches stderr.
 bool IsBusGoneMessage(const QMessageLogContext& context, const QString& text);
+
+// Writes one line to stderr, after the program's name, at once.
+void SayOnStderr(const QString& line);
