@@ -1,9 +1,16 @@
 #include "forms/TextOnTheBus.h"
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -140,6 +147,95 @@ private:
     QDBusVirtualObject* bridge_;
 };
 
+// ---- what the bus hears ----
+
+// What the bus was last told has the keyboard.
+QPointer<QObject>& heardFocus() {
+    static QPointer<QObject> focus;
+    return focus;
+}
+
+// An edit that takes the keyboard by Tab selects its text before Qt tells the
+// bus of the focus, and one that loses it drops its selection before the bus
+// hears of the next: a screen reader would say the value as selected, then
+// the field with its value again, and then "unselected" of a field it has
+// left. Those selection and caret events are not passed on: the focus event
+// brings the field with its value and its selection.
+bool isNoise(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::TextSelectionChanged && type != QAccessible::TextCaretMoved) return false;
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (!edit) return false;
+    const bool focused = QApplication::focusWidget() == edit;
+    if (focused && heardFocus() != edit) return true;
+    if (type != QAccessible::TextSelectionChanged || edit->hasSelectedText()) return false;
+    return !focused;
+}
+
+// Qt tells the offsets of an edit's changes in UTF-16 units; the bus reads
+// ours in characters. The text before a change is the same before and after
+// it, so the text now tells both.
+int inCharacters(WholeTextInterface* text, int unit) {
+    return OffsetOfUnit(text->text(0, text->characterCount()), unit);
+}
+
+void tellBus(QAccessibleEvent* event) {
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr;
+    if (!bridge) return;
+    if (event->type() == QAccessible::Focus) heardFocus() = event->object();
+    if (isNoise(event)) return;
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    auto* ours = accessible ? dynamic_cast<WholeTextInterface*>(accessible->textInterface()) : nullptr;
+    if (!ours) {
+        bridge->notifyAccessibilityUpdate(event);
+        return;
+    }
+    switch (event->type()) {
+        case QAccessible::TextCaretMoved: {
+            auto* moved = static_cast<QAccessibleTextCursorEvent*>(event);
+            moved->setCursorPosition(inCharacters(ours, moved->cursorPosition()));
+            bridge->notifyAccessibilityUpdate(moved);
+            return;
+        }
+        case QAccessible::TextSelectionChanged: {
+            auto* selected = static_cast<QAccessibleTextSelectionEvent*>(event);
+            const int caret = inCharacters(ours, selected->cursorPosition());
+            selected->setSelection(inCharacters(ours, selected->selectionStart()),
+                                   inCharacters(ours, selected->selectionEnd()));
+            selected->setCursorPosition(caret);
+            bridge->notifyAccessibilityUpdate(selected);
+            return;
+        }
+        case QAccessible::TextInserted: {
+            auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            QAccessibleTextInsertEvent told(event->object(), inCharacters(ours, inserted->changePosition()),
+                                            WithVisibleControls(inserted->textInserted()));
+            told.setCursorPosition(inCharacters(ours, inserted->cursorPosition()));
+            bridge->notifyAccessibilityUpdate(&told);
+            return;
+        }
+        case QAccessible::TextRemoved: {
+            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            QAccessibleTextRemoveEvent told(event->object(), inCharacters(ours, removed->changePosition()),
+                                            WithVisibleControls(removed->textRemoved()));
+            told.setCursorPosition(inCharacters(ours, removed->cursorPosition()));
+            bridge->notifyAccessibilityUpdate(&told);
+            return;
+        }
+        case QAccessible::TextUpdated: {
+            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            QAccessibleTextUpdateEvent told(event->object(), inCharacters(ours, updated->changePosition()),
+                                            WithVisibleControls(updated->textRemoved()),
+                                            WithVisibleControls(updated->textInserted()));
+            told.setCursorPosition(inCharacters(ours, updated->cursorPosition()));
+            bridge->notifyAccessibilityUpdate(&told);
+            return;
+        }
+        default: bridge->notifyAccessibilityUpdate(event);
+    }
+}
+
 // Puts the guard in front of the bridge's objects, once the bridge is there.
 void stepIn() {
     QDBusConnection bus(BridgeConnection);
@@ -168,6 +264,7 @@ void GuardTextOnTheBus() {
     static GuardOnActivation* observer = [] {
         auto* created = new GuardOnActivation;
         QAccessible::installActivationObserver(created);
+        QAccessible::installUpdateHandler(tellBus);
         return created;
     }();
     (void)observer;
