@@ -63,7 +63,9 @@ find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 # a headless Weston; each time with exit code 0 (shell/tests/smoke.py); the screen-reader
 # test: the real executable on a virtual screen with the accessibility bus,
 # used and read through that bus as a screen reader does, then closed with
-# exit code 0; and the windows test (shell/tests/a11y_windows.py).
+# exit code 0; the windows test (shell/tests/a11y_windows.py); the start
+# without a display (shell/tests/no_display.py); and the accessibility bus
+# ending under a running program (shell/tests/bus_gone.py).
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;LOGIC_SOURCES;SOURCES")
   if(arg_LOGIC_SOURCES)
@@ -93,6 +95,13 @@ function(add_form_tests name)
     COMMAND python3 ${SHELL_SMOKE_TEST} ${SHELL_SMOKE_PLUGINS} $<TARGET_FILE:${name}> ${arg_CAPTION} close-box
             ${arg_CLOSE})
   set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 180)
+  # Started where no display can be opened: one line that says what is
+  # missing, exit code 1 (shell/tests/no_display.py).
+  add_test(NAME ${name}_no_display COMMAND python3 ${SHELL_NO_DISPLAY_TEST} $<TARGET_FILE:${name}>)
+  # The accessibility bus ended under it: one line says so, once
+  # (shell/tests/bus_gone.py, which stops itself after 40 s).
+  add_test(NAME ${name}_bus_gone COMMAND ${SYSTEM_PYTHON3} ${SHELL_BUS_GONE_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_bus_gone PROPERTIES TIMEOUT 60)
   add_test(NAME ${name}_screen_reader
     COMMAND ${SYSTEM_PYTHON3} ${SHELL_SCREEN_READER_TEST} $<TARGET_FILE:${name}>)
   # The script stops itself after 30 s; this only backs it up.

@@ -384,6 +384,18 @@ struct RegresionWindowTraits {
         calcular();
     }
 
+    // A hundred points typed and added, then Limpiar.
+    static void FillAndEmpty() {
+        for (int i = 1; i <= capacidadPuntos; ++i) {
+            TypeInto(Form1->Edx, std::to_string(i));
+            TypeInto(Form1->Edy, std::to_string(2 * i + 1));
+            Click(Form1->btnAgregar);
+        }
+        ASSERT_EQ(n, capacidadPuntos);
+        Click(Form1->btnLimpiar);
+        ASSERT_EQ(n, 0);
+    }
+
     // Its edits, and its buttons with Agregar three times as likely.
     static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::Edx, &TForm1::Edy};
     static inline const std::vector<TButton* TForm1::*> randomButtons = {

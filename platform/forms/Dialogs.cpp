@@ -74,11 +74,19 @@ public:
     }
 };
 
+// A box's text with its control characters shown (a NUL would end it), its
+// line breaks kept.
+QString boxText(const AnsiString& text) {
+    QStringList lines = ToQString(text).split(QLatin1Char('\n'));
+    for (QString& line : lines) line = WithVisibleControls(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A modal box with the text and an "Aceptar" button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     TellBoxOpening();
-    ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), ToQString(text), QMessageBox::Ok, BoxParent());
+    ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), boxText(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText("Aceptar");
     // A button hides the box without done(); it says so just before.

@@ -88,7 +88,12 @@ void TEdit::SetText(const AnsiString& text) {
     LineEdit()->setCursorPosition(0);
     NoteText(LineEdit());
 }
+// Emptied, an edit starts its undo history anew: Qt's clear() keeps every key
+// typed so far, and a window emptied again and again would grow for ever.
+// (clear() empties it as a screen reader expects to hear it; setting the
+// empty text then only drops the history.)
 void TEdit::Clear() {
     LineEdit()->clear();
+    LineEdit()->setText(QString());
     NoteText(LineEdit());
 }

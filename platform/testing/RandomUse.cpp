@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,27 @@ double wallSeconds() {
 void AssertShowsNoNonFinite(const AnsiString& text) {
     ASSERT_EQ(text.str().find("INF"), std::string::npos) << text;
     ASSERT_EQ(text.str().find("NAN"), std::string::npos) << text;
+}
+
+void SoakInCycles(const AnsiString& caption, int cycles, const std::function<void()>& cycle,
+                  double limitMiB) {
+    const int warm = std::max(1, cycles / 10);
+    double residentWarm = 0;
+    const double processor = processorSeconds();
+    for (int done = 1; done <= cycles; ++done) {
+        SCOPED_TRACE("cycle " + std::to_string(done));
+        cycle();
+        if (::testing::Test::HasFailure()) return;
+        if (done == warm) residentWarm = residentMiB();
+    }
+    const double residentAll = residentMiB();
+    std::printf("soak: %s: resident %.2f MiB after %d cycles, %.2f MiB after %d (%.1f KiB a cycle); %.3f s\n",
+                caption.c_str(), residentWarm, warm, residentAll, cycles,
+                (residentAll - residentWarm) * 1024.0 / (cycles - warm), processorSeconds() - processor);
+    std::fflush(stdout);
+    EXPECT_LT(residentAll - residentWarm, limitMiB)
+        << "resident memory grew by " << residentAll - residentWarm << " MiB over " << cycles - warm
+        << " cycles";
 }
 
 RandomUser::RandomUser() : seed_(chosenSeed()), engine_(seed_) {}

@@ -22,6 +22,13 @@ struct RandomAction {
 // What a window shows never holds a value that is not a finite number.
 void AssertShowsNoNonFinite(const AnsiString& text);
 
+// Long use as a user fills a window and empties it, again and again: cycle()
+// run cycles times. Resident memory after the last stays within limitMiB of
+// what it was after the first tenth (what the first fillings leave, Qt's
+// caches and the allocator's pools, is not taken for growth). Prints the
+// figures, one "soak:" line.
+void SoakInCycles(const AnsiString& caption, int cycles, const std::function<void()>& cycle, double limitMiB);
+
 class RandomUser {
 public:
     RandomUser();

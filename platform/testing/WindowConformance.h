@@ -3,7 +3,8 @@
 // 4.5:1 in every palette, give screen readers a role and a name for every
 // control, walk Tab in the layout's order, take Enter and Alt as people press
 // them, close by its close button, and keep what it shows in step with its data
-// through 10,000 random actions (and a soak of 100,000, left to scripts/soak).
+// through 10,000 random actions (and soaks of 100,000 actions and of a hundred
+// fillings and emptyings, left to scripts/soak).
 //
 // A program registers its window from a description of it, a traits struct
 // (see WindowDescription below for what it gives):
@@ -70,7 +71,8 @@ concept WindowDescription = requires(const RandomAction& action) {
     // Where the window needs them: Reset() starts the program's data afresh
     // before each opening of the window, Opened() runs after it (to note what
     // it shows, for the check), AfterRandomUse() says what 10,000 actions must
-    // have done.
+    // have done, FillAndEmpty() fills the window as a user would and empties it
+    // by its own button (for the soak of such cycles).
 };
 
 // The window of the description, opened afresh for each test (Reset() before,
@@ -187,6 +189,16 @@ TYPED_TEST_P(WindowConformance, SoakOfAHundredThousandActionsNeitherGrowsNorSlow
     this->user.Soak(this->Soaked(), TypeParam::CheckAfterRandomAction);
 }
 
+// A hundred fillings of the window, each emptied by its button: what was typed
+// and emptied leaves nothing behind (scripts/soak too).
+TYPED_TEST_P(WindowConformance, SoakOfAHundredFillingsAndEmptyingsStaysFlat) {
+    if constexpr (requires { TypeParam::FillAndEmpty(); })
+        SoakInCycles(
+            this->form()->Caption(), 100, [] { TypeParam::FillAndEmpty(); }, 1.0);
+    else
+        GTEST_SKIP() << "the window has nothing to fill and empty";
+}
+
 REGISTER_TYPED_TEST_SUITE_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere,
                             EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes,
                             EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel,
@@ -196,4 +208,5 @@ REGISTER_TYPED_TEST_SUITE_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesign
                             EnterAfterTypingClicksNothingAndEachAcceleratorClicksItsButton,
                             TheCloseButtonClosesTheWindowByItsAcceleratorAndByAClick,
                             TenThousandRandomActionsKeepWhatItShowsInStepWithItsData,
-                            SoakOfAHundredThousandActionsNeitherGrowsNorSlows);
+                            SoakOfAHundredThousandActionsNeitherGrowsNorSlows,
+                            SoakOfAHundredFillingsAndEmptyingsStaysFlat);

@@ -399,6 +399,85 @@ def ask_every_question(frame):
     return problems
 
 
+# ---- asking what no screen reader would: any offset, in any order ----
+
+def timed(problems, what, ask):
+    """Asks once; the answer must come within ASKED_WITHIN."""
+    began = time.monotonic()
+    try:
+        answer = ask()
+    except Exception as error:  # noqa: BLE001 - an unanswered question is the failure
+        problems.append(f"{what}: no answer ({error})")
+        return None
+    took = time.monotonic() - began
+    problems.check(took < ASKED_WITHIN, f"{what}: answered in {took:.2f} s")
+    return answer
+
+
+def ask_hostile_questions(frame, process):
+    """What any client of the session may ask of an edit: a selection reaching
+    to -2^31 (which once left the caret there, and the next keys crashed the
+    program), ranges far past the text, an insertion at 2^31-1 or of a length
+    far beyond its text, the characters of accented text and a caret put past
+    the end. Each is answered within a second, inside the text, and the edit
+    still takes keys."""
+    from gi.repository import Atspi
+    problems = Problems()
+    Atspi.set_timeout(int(ASKED_WITHIN * 2000), -1)
+    edit = next(c for c in descendants(frame)
+                if c.getRole() == pyatspi.ROLE_TEXT and c.getState().contains(pyatspi.STATE_EDITABLE))
+    text, editable = edit.queryText(), edit.queryEditableText()
+    actions = edit.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
+    wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), f"the keyboard in {edit.name!r}")
+
+    type_into(edit, "123456")
+    timed(problems, "setSelection(0, 6, -2^31)", lambda: text.setSelection(0, 6, -2**31))
+    caret = timed(problems, "the caret", lambda: text.caretOffset)
+    problems.check(caret is not None and 0 <= caret <= 6, f"after setSelection(0, 6, -2^31) the caret is {caret}")
+    keys("x", "BackSpace", "7")
+    pump(0.3)
+    problems.check(process.poll() is None, f"the program ended ({process.poll()}) on x, BackSpace after it")
+    if process.poll() is not None:
+        return problems
+    wait_for(lambda: shown(edit) == "7", "the keys x, BackSpace, 7 replacing the selection 0-6", timeout=3)
+    print(f"  setSelection(0, 6, -2^31): caret {caret}, then x BackSpace 7 leave {shown(edit)!r}")
+
+    type_into(edit, "hola")
+    for start, end in ((0, 10**9), (-2**31, 5), (0, 2**31 - 1), (2**31 - 1, 0), (-2**31, 2**31 - 1)):
+        extents = timed(problems, f"getRangeExtents({start}, {end})",
+                        lambda: text.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS))
+        if extents is not None:
+            problems.check(tuple(extents)[2] < 1000, f"getRangeExtents({start}, {end}) is {tuple(extents)}")
+    for offset in (-2**31, -1, 5, 2**31 - 1):
+        moved = timed(problems, f"setCaretOffset({offset})", lambda: text.setCaretOffset(offset))
+        problems.check(moved is False, f"setCaretOffset({offset}) on 'hola' answered {moved}")
+    moved = timed(problems, "setCaretOffset(2)", lambda: text.setCaretOffset(2))
+    problems.check(moved is True and text.caretOffset == 2, f"setCaretOffset(2) answered {moved}")
+
+    timed(problems, "insertText(2^31-1, 'x', 1)", lambda: editable.insertText(2**31 - 1, "x", 1))
+    problems.check(shown(edit) == "holax", f"insertText(2^31-1, 'x', 1) on 'hola' left {shown(edit)!r}")
+    timed(problems, "insertText(2, 'xyz', 2^31-1)", lambda: editable.insertText(2, "xyz", 2**31 - 1))
+    problems.check(shown(edit) == "hoxyzlax", f"insertText(2, 'xyz', 2^31-1) on 'holax' left {shown(edit)!r}")
+
+    spanish = "Muñoz Peña €"
+    type_into(edit, spanish)
+    characters = [timed(problems, f"getCharacterAtOffset({i})", lambda: text.getCharacterAtOffset(i))
+                  for i in range(len(spanish))]
+    problems.check(characters == [ord(c) for c in spanish],
+                   f"the characters of {spanish!r} read {characters}, not {[ord(c) for c in spanish]}")
+    print(f"  getCharacterAtOffset over {spanish!r}: {characters}")
+
+    long_text = "8" * 32000
+    type_into(edit, long_text)
+    extents = timed(problems, "getRangeExtents over 32,000 characters",
+                    lambda: text.getRangeExtents(0, 32000, pyatspi.DESKTOP_COORDS))
+    problems.check(extents is not None and tuple(extents)[2] > 0, f"32,000 characters measure {extents}")
+    type_into(edit, "")
+    problems.check(process.poll() is None and frame.name != "", "the window no longer answers")
+    return problems
+
+
 def find_application(pid, program):
     def find():
         for app in pyatspi.Registry.getDesktop(0):
@@ -439,6 +518,7 @@ def run_program(program):
         pump(0.2)
         problems += ask_every_question(frame)
         problems += read_window(frame, result_labels)
+        problems += ask_hostile_questions(frame, process)
         edits = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT]
         problems.check(sorted(edits) == sorted(window.edits), f"the edits are named {edits}, not {window.edits}")
         buttons = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]

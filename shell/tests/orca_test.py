@@ -42,8 +42,11 @@ NEEDED = [("orca", "Orca"), ("speech-dispatcher", "speech-dispatcher"), ("openbo
 # One step of a script: what is sent ("keys:Tab alt+a", "type:Ana") and the
 # lines Orca must say for it, each as Orca says it, without its final stop.
 # What the program announces ("notification …") must be said exactly once,
-# and so must every line of a step marked once.
-Step = namedtuple("Step", "send hear once", defaults=[False])
+# and so must every line of a step marked once. A step that moves into a
+# field holding a value gives the value: it is said in one phrase only (not
+# as selected before the field is named, and again with it), and the field
+# left behind is not said to be unselected.
+Step = namedtuple("Step", "send hear once value", defaults=[False, None])
 Script = namedtuple("Script", "caption steps")
 
 SCRIPTS = {
@@ -51,8 +54,8 @@ SCRIPTS = {
         Step("type:Ana", []),
         Step("keys:Tab", ["Nota text"]),
         Step("type:12", []),
-        Step("keys:shift+Tab", ["Ana selected"]),  # the whole value on focus
-        Step("keys:Tab", ["12 selected"]),
+        Step("keys:shift+Tab", ["Nombre text", "Ana selected"], value="Ana"),  # the whole value on focus
+        Step("keys:Tab", ["Nota text", "12 selected"], value="12"),
         Step("keys:alt+a", ["notification Alumnos, fila 1: Nombre Ana, Nota 12. Foco en Nombre"]),
         Step("type:Ana Maria", []),
         # By words to the end of the text, where Orca asks for the word at the
@@ -69,7 +72,7 @@ SCRIPTS = {
     "array_operations": Script("Operaciones Basicas en un Arreglo", [
         Step("type:12", []),
         Step("keys:Tab", []),
-        Step("keys:shift+Tab", ["12 selected"]),
+        Step("keys:shift+Tab", ["12 selected"], value="12"),
         # A handler with a box is heard through its box, and says nothing more.
         Step("keys:alt+b", ["Buscar dialog"]),
         Step("type:5", []),
@@ -85,7 +88,7 @@ SCRIPTS = {
         Step("type:2", []),
         Step("keys:Tab", []),
         Step("type:5", []),
-        Step("keys:shift+Tab", ["2 selected"]),
+        Step("keys:shift+Tab", ["2 selected"], value="2"),
         Step("keys:alt+a", ["notification Puntos, fila 2: X 2, Y 5. Foco en Datos del Punto, x"]),
         Step("keys:alt+c", ["notification Ecuacion: Y = 2 X + 1"]),
         Step("keys:alt+l", ["notification Vaciado: Puntos, Datos del Punto, Ecuacion. Foco en Datos del Punto, x"]),
@@ -100,7 +103,7 @@ SCRIPTS = {
         Step("type:4", []),
         Step("keys:alt+c", ["notification Suma: 4 + 6i, Resta: -2-2i, Multiplicación: -5 + 10i, "
                             "Division: 0.439999997615814 + 0.0799999982118607i"]),
-        Step("keys:Tab", ["Suma text", "4 + 6i selected"]),
+        Step("keys:Tab", ["Suma text", "4 + 6i selected"], value="4 + 6i"),
         Step("keys:alt+n", ["notification Vaciado: Primer Complejo, Segundo Complejo, Resultados. "
                             "Foco en Primer Complejo, Parte Real"]),
     ]),
@@ -119,7 +122,7 @@ SCRIPTS = {
                           "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237"],
              once=True),
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
-        Step("keys:shift+Tab", ["4 selected"]),
+        Step("keys:shift+Tab", ["4 selected"], value="4"),
         Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),
     ]),
 }
@@ -256,6 +259,13 @@ def run_program(program, env, speech, logs):
                     problems.append(f"{name}: after {step.send!r} Orca did not say {line!r}")
                 elif (line.startswith("notification ") or step.once) and times > 1:
                     problems.append(f"{name}: after {step.send!r} Orca said {line!r} {times} times")
+            if step.value is not None:
+                saying = [line for line in heard if line == step.value or line.startswith(step.value + " ")]
+                if len(saying) != 1:
+                    problems.append(f"{name}: after {step.send!r} Orca said the value {step.value!r} in "
+                                    f"{len(saying)} phrases, {saying}, not once")
+                if "Text unselected" in heard:
+                    problems.append(f"{name}: after {step.send!r} Orca said the field left was unselected")
             if process.poll() is not None:
                 problems.append(f"{name}: ended after {step.send!r}")
                 break

@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
+#include <cstdlib>
 
 #include "forms/access/TextAccessible.h"
+#include "forms/access/TextOnTheBus.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return label()->text();
+        if (t == QAccessible::Name) return WithVisibleControls(label()->text());
         if (t == QAccessible::Description) return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
@@ -36,36 +39,29 @@ public:
         return s;
     }
 
-    // The text interface: the shown text, read-only, with the label's selection.
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index != 0 || !label()->hasSelectedText()) return;
-        *start = label()->selectionStart();
-        *end = *start + static_cast<int>(label()->selectedText().size());
+protected:
+    // The text interface: the shown text, read-only, with the label's selection
+    // and no caret.
+    QString heldText() const override { return label()->text(); }
+    int caret() const override { return 0; }
+    bool hasCaret() const override { return false; }
+    void placeCaret(int) override {}
+    std::pair<int, int> selected() const override {
+        if (!label()->hasSelectedText()) return {0, 0};
+        const int start = label()->selectionStart();
+        return {start, start + static_cast<int>(label()->selectedText().size())};
     }
-    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { label()->setSelection(0, 0); }
-    void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
-    QRect characterRect(int offset) const override {
-        const QString shown = label()->text();
-        if (offset < 0 || offset >= shown.size()) return {};
-        const QFontMetrics metrics = label()->fontMetrics();
+    void select(int anchor, int caret) override {
+        label()->setSelection(std::min(anchor, caret), std::abs(caret - anchor));
+    }
+    QWidget* drawnIn() const override { return label(); }
+    QRect lineBox() const override {
         const QRect area = label()->contentsRect();
-        const QRect local(area.left() + metrics.horizontalAdvance(shown.left(offset)), area.top(),
-                          metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-        return QRect(label()->mapToGlobal(local.topLeft()), local.size());
+        return QRect(area.left(), area.top(), area.width(), label()->fontMetrics().height());
     }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int i = 0; i < characterCount(); ++i)
-            if (characterRect(i).contains(point)) return i;
-        return -1;
+    int leftOf(const QString& held, int position) const override {
+        return label()->contentsRect().left() + label()->fontMetrics().horizontalAdvance(held.left(position));
     }
-    void scrollToSubstring(int, int) override {}
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -80,7 +76,7 @@ QAccessibleInterface* valueLabels(const QString& className, QObject* object) {
 }  // namespace
 
 void MarkAsValue(QLabel* label) {
-    static const bool installed = (QAccessible::installFactory(valueLabels), true);
+    static const bool installed = (QAccessible::installFactory(valueLabels), GuardTextOnTheBus(), true);
     (void)installed;
     label->setProperty(ValueProperty, true);
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/access/TextOnTheBus.h"
+
 namespace {
 
 constexpr const char* WholeTextProperty = "readsWholeText";
@@ -16,14 +18,20 @@ bool endsLine(QChar c) {
 }
 bool endsParagraph(QChar c) { return c == '\n' || c == '\r' || c == QChar::ParagraphSeparator; }
 
-// Where the pieces of the boundary's kind start, then the end of the text: at
-// least {0, length} for a text that is not empty. Qt's finder is only asked
-// for the next boundary, which it gives until the end and then -1.
-std::vector<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
-    const int length = static_cast<int>(text.size());
-    std::vector<int> starts{0};
+// Whether the UTF-16 unit at i starts a character: a low surrogate after its
+// high one does not.
+bool startsCharacter(const QString& text, qsizetype i) {
+    return !(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
+}
+
+// Where the pieces of the boundary's kind start, in UTF-16 units, then the end
+// of the text: at least {0, length} for a text that is not empty. Qt's finder
+// is only asked for the next boundary, which it gives until the end and then -1.
+std::vector<qsizetype> pieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
+    const qsizetype length = text.size();
+    std::vector<qsizetype> starts{0};
     auto add = [&](qsizetype at) {
-        if (at > starts.back() && at < length) starts.push_back(static_cast<int>(at));
+        if (at > starts.back() && at < length) starts.push_back(at);
     };
     auto findAll = [&](QTextBoundaryFinder::BoundaryType type, bool onlyStarts) {
         QTextBoundaryFinder finder(type, text);
@@ -37,7 +45,7 @@ std::vector<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType 
         case QAccessible::LineBoundary:
         case QAccessible::ParagraphBoundary: {
             const auto breaks = boundary == QAccessible::LineBoundary ? endsLine : endsParagraph;
-            for (int i = 0; i < length; ++i) {
+            for (qsizetype i = 0; i < length; ++i) {
                 if (!breaks(text[i])) continue;
                 if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') ++i;  // one break
                 add(i + 1);
@@ -50,33 +58,85 @@ std::vector<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType 
     return starts;
 }
 
+// An offset as the bus gives it, -1 for the end, clamped to the text.
+int clampOffset(int offset, int count) { return offset == -1 ? count : std::clamp(offset, 0, count); }
+
 }  // namespace
 
+int CharacterCount(const QString& text) { return OffsetOfUnit(text, text.size()); }
+
+qsizetype UnitOfOffset(const QString& text, int offset) {
+    if (offset <= 0) return 0;
+    int seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!startsCharacter(text, i)) continue;
+        if (seen == offset) return i;
+        ++seen;
+    }
+    return text.size();
+}
+
+int OffsetOfUnit(const QString& text, qsizetype unit) {
+    const qsizetype end = std::clamp<qsizetype>(unit, 0, text.size());
+    int offset = 0;
+    for (qsizetype i = 0; i < end; ++i)
+        if (startsCharacter(text, i)) ++offset;
+    // A position inside a pair belongs to the pair's character.
+    if (end > 0 && end < text.size() && !startsCharacter(text, end)) --offset;
+    return offset;
+}
+
+QString WithVisibleControls(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F)
+            c = QChar(char16_t(0x2421));
+    }
+    return shown;
+}
+
 TextSpan TextSpanOf(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side) {
-    const int length = static_cast<int>(text.size());
+    const int length = CharacterCount(text);
     if (offset == -1) offset = length;
     if (offset < 0 || offset > length) return {QString(), -1, -1};
     if (length == 0) return {QString(), 0, 0};
-    const std::vector<int> starts = pieceStarts(text, boundary);
+    const std::vector<qsizetype> starts = pieceStarts(text, boundary);
     const int pieces = static_cast<int>(starts.size()) - 1;
     // The piece that holds the offset; the end belongs to the last piece, but
     // no character is there.
-    int at = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+    const qsizetype unit = UnitOfOffset(text, offset);
+    int at = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), unit) - starts.begin()) - 1;
     if (offset == length && boundary != QAccessible::CharBoundary) at = pieces - 1;
     const int wanted = side == TextSide::Before ? at - 1 : side == TextSide::At ? at : at + 1;
     if (wanted < 0) return {QString(), 0, 0};
     if (wanted >= pieces) return {QString(), length, length};
-    const int start = starts[wanted];
-    const int end = starts[wanted + 1];
-    return {text.mid(start, end - start), start, end};
+    const qsizetype start = starts[wanted];
+    const qsizetype end = starts[wanted + 1];
+    return {text.mid(start, end - start), OffsetOfUnit(text, start), OffsetOfUnit(text, end)};
 }
+
+// ---- WholeTextInterface ----
+
+QString WholeTextInterface::text(int start, int end) const {
+    const QString held = heldText();
+    const int count = CharacterCount(held);
+    start = clampOffset(start, count);
+    end = clampOffset(end, count);
+    if (start >= end) return {};
+    const qsizetype from = UnitOfOffset(held, start);
+    return WithVisibleControls(held.mid(from, UnitOfOffset(held, end) - from));
+}
+
+int WholeTextInterface::characterCount() const { return CharacterCount(heldText()); }
 
 QString WholeTextInterface::answer(int offset, QAccessible::TextBoundaryType boundary, TextSide side,
                                    int* start, int* end) const {
-    const TextSpan span = TextSpanOf(text(0, characterCount()), offset, boundary, side);
+    const TextSpan span = TextSpanOf(heldText(), offset, boundary, side);
     *start = span.start;
     *end = span.end;
-    return span.text;
+    return WithVisibleControls(span.text);
 }
 
 QString WholeTextInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
@@ -94,10 +154,109 @@ QString WholeTextInterface::textAfterOffset(int offset, QAccessible::TextBoundar
     return answer(offset, boundary, TextSide::After, start, end);
 }
 
+// One run without attributes: the whole text.
 QString WholeTextInterface::attributes(int, int* start, int* end) const {
     *start = 0;
     *end = characterCount();
     return {};
+}
+
+int WholeTextInterface::cursorPosition() const { return OffsetOfUnit(heldText(), caret()); }
+
+void WholeTextInterface::setCursorPosition(int position) { moveCaret(position); }
+
+bool WholeTextInterface::moveCaret(int offset) {
+    const QString held = heldText();
+    if (!hasCaret() || offset < 0 || offset > CharacterCount(held)) return false;
+    placeCaret(static_cast<int>(UnitOfOffset(held, offset)));
+    return cursorPosition() == offset;
+}
+
+void WholeTextInterface::selection(int index, int* start, int* end) const {
+    *start = *end = 0;
+    const auto [from, to] = selected();
+    if (index != 0 || from == to) return;
+    const QString held = heldText();
+    *start = OffsetOfUnit(held, from);
+    *end = OffsetOfUnit(held, to);
+}
+
+int WholeTextInterface::selectionCount() const {
+    const auto [from, to] = selected();
+    return from != to ? 1 : 0;
+}
+
+void WholeTextInterface::addSelection(int start, int end) {
+    if (selectionCount() == 0) setSelection(0, start, end);
+}
+
+void WholeTextInterface::removeSelection(int index) {
+    if (index != 0 || selectionCount() == 0) return;
+    const int at = caret();
+    select(at, at);
+}
+
+// The anchor is start and the caret end, both clamped to the text.
+void WholeTextInterface::setSelection(int index, int start, int end) {
+    if (index != 0) return;
+    const QString held = heldText();
+    const int count = CharacterCount(held);
+    select(static_cast<int>(UnitOfOffset(held, clampOffset(start, count))),
+           static_cast<int>(UnitOfOffset(held, clampOffset(end, count))));
+}
+
+QRect WholeTextInterface::characterRect(int offset) const {
+    if (offset < 0 || offset == INT_MAX) return {};
+    return rangeRect(offset, offset + 1);
+}
+
+QRect WholeTextInterface::rangeRect(int start, int end) const {
+    const QString held = heldText();
+    const int count = CharacterCount(held);
+    start = clampOffset(start, count);
+    end = clampOffset(end, count);
+    if (start >= end) return {};
+    const int left = leftOf(held, static_cast<int>(UnitOfOffset(held, start)));
+    const int right = leftOf(held, static_cast<int>(UnitOfOffset(held, end)));
+    const QRect box = lineBox();
+    const QRect local(std::min(left, right), box.top(), std::max(1, std::abs(right - left)), box.height());
+    return QRect(drawnIn()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int WholeTextInterface::offsetAtPoint(const QPoint& point) const {
+    const QString held = heldText();
+    const QPoint local = drawnIn()->mapFromGlobal(point);
+    const QRect box = lineBox();
+    if (held.isEmpty() || local.y() < box.top() || local.y() > box.bottom()) return -1;
+    return OffsetOfUnit(held, positionAt(held, local));
+}
+
+// The last position whose left edge is at or left of the point: the
+// positions' edges grow along a line of left-to-right text.
+int WholeTextInterface::positionAt(const QString& held, const QPoint& local) const {
+    int low = 0;
+    int high = static_cast<int>(held.size());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (leftOf(held, middle) <= local.x())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return std::min(low, static_cast<int>(held.size()) - 1);
+}
+
+void WholeTextInterface::scrollToSubstring(int, int) {}
+
+char32_t WholeTextInterface::characterAt(int offset) const {
+    const QString held = heldText();
+    if (offset < 0 || offset >= CharacterCount(held)) return 0;
+    const QString shown = WithVisibleControls(held);
+    const qsizetype unit = UnitOfOffset(shown, offset);
+    const QChar c = shown[unit];
+    if (c.isHighSurrogate() && unit + 1 < shown.size() && shown[unit + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, shown[unit + 1]);
+    return c.unicode();
 }
 
 namespace {
@@ -121,7 +280,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString shown;
-        if (t == QAccessible::Value) shown = text(0, characterCount());
+        if (t == QAccessible::Value) shown = WholeTextInterface::text(0, characterCount());
         if (shown.isEmpty()) shown = QAccessibleWidget::text(t);
         if (shown.isEmpty() && t == QAccessible::Description) shown = edit()->placeholderText();
         return shown;
@@ -133,6 +292,7 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
+        if (edit()->isReadOnly()) return;
         QString value = text;
         int position = 0;
         if (edit()->validator() && edit()->validator()->validate(value, position) != QValidator::Acceptable)
@@ -151,61 +311,80 @@ public:
         return s;
     }
 
-    // The text interface. A hidden text (a password) is not read.
-    QString text(int start, int end) const override {
-        if (edit()->echoMode() != QLineEdit::Normal || start > end) return {};
-        return edit()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index != 0 || !edit()->hasSelectedText()) return;
-        *start = edit()->selectionStart();
-        *end = *start + static_cast<int>(edit()->selectedText().size());
-    }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0) edit()->deselect();
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0) edit()->setSelection(start, end - start);
-    }
-    // Measured from the caret, which Qt places where it draws it.
-    QRect characterRect(int offset) const override {
-        const QString shown = text(0, characterCount());
-        if (offset < 0 || offset >= shown.size()) return {};
-        const QFontMetrics metrics(edit()->font());
-        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                         metrics.horizontalAdvance(shown.left(cursorPosition()));
-        const QRect local(left, caret.top(), std::max(1, metrics.horizontalAdvance(shown.at(offset))),
-                          metrics.height());
-        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
-    }
     void scrollToSubstring(int start, int end) override {
-        edit()->setCursorPosition(end);
-        edit()->setCursorPosition(start);
+        const QString held = heldText();
+        const int count = CharacterCount(held);
+        edit()->setCursorPosition(static_cast<int>(UnitOfOffset(held, clampOffset(end, count))));
+        edit()->setCursorPosition(static_cast<int>(UnitOfOffset(held, clampOffset(start, count))));
     }
 
-    // The editable text: whatever comes through it is set as the edit's text.
-    void deleteText(int start, int end) override {
-        edit()->setText(edit()->text().remove(start, end - start));
-    }
-    void insertText(int offset, const QString& text) override {
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    // The editable text types as the user would: through the edit's own rules
+    // (one line) and within its maximum length, each change one step of its
+    // undo history. A range given backwards is empty; a read-only edit refuses.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
-        edit()->setText(edit()->text().replace(start, end - start, text));
+        if (edit()->isReadOnly()) return;
+        const QString held = edit()->text();
+        const int count = CharacterCount(held);
+        start = clampOffset(start, count);
+        end = clampOffset(end, count);
+        if (start > end) return;
+        const int from = static_cast<int>(UnitOfOffset(held, start));
+        const int to = static_cast<int>(UnitOfOffset(held, end));
+        edit()->setSelection(from, to - from);
+        if (from == to) edit()->setCursorPosition(from);
+        edit()->insert(fitting(text, held.size() - (to - from)));
+    }
+
+protected:
+    QString heldText() const override {
+        return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : QString();
+    }
+    int caret() const override { return edit()->cursorPosition(); }
+    bool hasCaret() const override { return true; }
+    void placeCaret(int position) override { edit()->setCursorPosition(position); }
+    std::pair<int, int> selected() const override {
+        if (!edit()->hasSelectedText()) return {0, 0};
+        const int start = edit()->selectionStart();
+        return {start, edit()->selectionEnd()};
+    }
+    void select(int anchor, int caret) override {
+        if (anchor == caret)
+            edit()->setCursorPosition(caret);
+        else
+            edit()->setSelection(anchor, caret - anchor);
+    }
+    QWidget* drawnIn() const override { return edit(); }
+    QRect lineBox() const override {
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return QRect(0, caret.top(), edit()->width(), edit()->fontMetrics().height());
+    }
+    // Measured from the caret, which Qt places where it draws it (the edit
+    // scrolls its text), over the characters between the caret and position.
+    int leftOf(const QString& held, int position) const override {
+        const int at = std::min(edit()->cursorPosition(), static_cast<int>(held.size()));
+        const int caretX = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const QFontMetrics metrics = edit()->fontMetrics();
+        if (position >= at) return caretX + metrics.horizontalAdvance(held.mid(at, position - at));
+        return caretX - metrics.horizontalAdvance(held.mid(position, at - position));
+    }
+    int positionAt(const QString& held, const QPoint& local) const override {
+        return std::min(edit()->cursorPositionAt(local), static_cast<int>(held.size()));
     }
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // What of an insertion fits the edit's maximum length beside the rest it
+    // keeps, never half a character.
+    QString fitting(const QString& text, qsizetype kept) const {
+        const qsizetype room = std::max<qsizetype>(0, edit()->maxLength() - kept);
+        if (text.size() <= room) return text;
+        qsizetype cut = room;
+        if (cut > 0 && text[cut - 1].isHighSurrogate()) --cut;
+        return text.left(cut);
+    }
 };
 
 // An edit of ours, or one that a window of ours (a prompt) holds.
@@ -224,7 +403,7 @@ QAccessibleInterface* ourEdits(const QString& className, QObject* object) {
 // Qt makes the interface of a widget whose text changes, listened to or not,
 // and keeps it: the mark must come before the first text.
 void ReadWholeText(QWidget* widget) {
-    static const bool installed = (QAccessible::installFactory(ourEdits), true);
+    static const bool installed = (QAccessible::installFactory(ourEdits), GuardTextOnTheBus(), true);
     (void)installed;
     widget->setProperty(WholeTextProperty, true);
 }

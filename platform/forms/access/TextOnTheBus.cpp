@@ -1,0 +1,267 @@
+#include "forms/access/TextOnTheBus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+#include "forms/access/PlatformBridge.h"
+#include "forms/access/TextAccessible.h"
+
+namespace {
+
+// Where Qt's bridge serves the accessible objects, each at its id below; the
+// connection it opens to the accessibility bus has this name.
+const QString AccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString BridgeConnection = QStringLiteral("a11y");
+const QString TextName = QStringLiteral("org.a11y.atspi.Text");
+const QString EditableTextName = QStringLiteral("org.a11y.atspi.EditableText");
+
+enum CoordType : uint { Screen = 0, Window = 1, Parent = 2 };
+
+QAccessibleInterface* accessibleAt(const QString& path) {
+    bool ok = false;
+    const quintptr id = path.section(QLatin1Char('/'), -1).toULongLong(&ok);
+    return ok && id ? QAccessible::accessibleInterface(QAccessible::Id(id)) : nullptr;
+}
+
+// A screen rectangle in the coordinates the client asks for, as Qt's bridge
+// gives them: relative to the window or to the parent.
+QRect inCoordinates(QAccessibleInterface* accessible, QRect rect, uint type) {
+    QAccessibleInterface* upper = nullptr;
+    if (type == Window) {
+        for (QAccessibleInterface* up = accessible->parent(); up && up->role() != QAccessible::Application;
+             up = up->parent())
+            upper = up;
+        if (!upper) upper = accessible;
+    } else if (type == Parent) {
+        upper = accessible->parent();
+    }
+    if (upper) rect.translate(-upper->rect().topLeft());
+    return rect;
+}
+
+// A text interface not of ours (Qt's own) measured one character at a time,
+// over the text only.
+QRect measuredRange(QAccessibleTextInterface* text, int start, int end) {
+    const int count = text->characterCount();
+    if (end == -1) end = count;
+    start = std::clamp(start, 0, count);
+    end = std::clamp(end, 0, count);
+    QRect rect;
+    for (int i = start; i < end; ++i) rect |= text->characterRect(i);
+    return rect;
+}
+
+class TextGuard : public QDBusVirtualObject {
+public:
+    explicit TextGuard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
+
+    QString introspect(const QString& path) const override { return bridge_->introspect(path); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (answer(message, connection)) return true;
+        return bridge_->handleMessage(message, connection);
+    }
+
+private:
+    // Whether the call was answered here.
+    bool answer(const QDBusMessage& message, const QDBusConnection& connection) const {
+        const QString& interface = message.interface();
+        if (interface != TextName && interface != EditableTextName) return false;
+        QAccessibleInterface* accessible = accessibleAt(message.path());
+        QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+        if (!text) return false;
+        auto* ours = dynamic_cast<WholeTextInterface*>(text);
+        const QList<QVariant> args = message.arguments();
+        auto arg = [&](int i) { return i < args.size() ? args[i].toInt() : 0; };
+        const QString& member = message.member();
+        if (interface == EditableTextName) {
+            if (member != QLatin1String("InsertText") || args.size() != 3) return false;
+            QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+            if (editable) editable->insertText(arg(0), prefix(args[1].toString(), arg(2)));
+            connection.send(message.createReply(editable != nullptr));
+            return true;
+        }
+        if (member == QLatin1String("GetRangeExtents") && args.size() == 3) {
+            const QRect rect = ours ? ours->rangeRect(arg(0), arg(1)) : measuredRange(text, arg(0), arg(1));
+            const QRect shown =
+                rect.isEmpty() ? QRect(-1, -1, 0, 0) : inCoordinates(accessible, rect, args[2].toUInt());
+            connection.send(
+                message.createReply(QList<QVariant>{shown.x(), shown.y(), shown.width(), shown.height()}));
+            return true;
+        }
+        if (member == QLatin1String("GetCharacterAtOffset") && args.size() == 1) {
+            connection.send(message.createReply(static_cast<int>(characterAt(text, ours, arg(0)))));
+            return true;
+        }
+        if (member == QLatin1String("SetCaretOffset") && args.size() == 1) {
+            bool moved = false;
+            if (ours) {
+                moved = ours->moveCaret(arg(0));
+            } else if (arg(0) >= 0 && arg(0) <= text->characterCount()) {
+                text->setCursorPosition(arg(0));
+                moved = text->cursorPosition() == arg(0);
+            }
+            connection.send(message.createReply(moved));
+            return true;
+        }
+        if ((member == QLatin1String("SetSelection") && args.size() == 3) ||
+            (member == QLatin1String("AddSelection") && args.size() == 2)) {
+            const int first = member == QLatin1String("SetSelection") ? 1 : 0;
+            const int index = first == 1 ? arg(0) : text->selectionCount();
+            const int count = text->characterCount();
+            const int before = text->selectionCount();
+            text->setSelection(index, std::clamp(arg(first), 0, count), std::clamp(arg(first + 1), 0, count));
+            connection.send(message.createReply(first == 1 || text->selectionCount() > before));
+            return true;
+        }
+        return false;
+    }
+
+    // The first length characters of an inserted text (all of it for a
+    // length outside it), cut without growing it as Qt's bridge would.
+    static QString prefix(const QString& text, int length) {
+        if (length < 0 || length >= CharacterCount(text)) return text;
+        return text.left(UnitOfOffset(text, length));
+    }
+
+    static char32_t characterAt(QAccessibleTextInterface* text, WholeTextInterface* ours, int offset) {
+        if (ours) return ours->characterAt(offset);
+        if (offset < 0 || offset >= text->characterCount()) return 0;
+        int start = 0;
+        int end = 0;
+        const QList<uint> characters =
+            text->textAtOffset(offset, QAccessible::CharBoundary, &start, &end).toUcs4();
+        return characters.isEmpty() ? 0 : characters.front();
+    }
+
+    QDBusVirtualObject* bridge_;
+};
+
+// ---- what the bus hears ----
+
+// What the bus was last told has the keyboard.
+QPointer<QObject>& heardFocus() {
+    static QPointer<QObject> focus;
+    return focus;
+}
+
+// An edit that takes the keyboard by Tab selects its text before Qt tells the
+// bus of the focus, and one that loses it drops its selection before the bus
+// hears of the next: a screen reader would say the value as selected, then
+// the field with its value again, and then "unselected" of a field it has
+// left. Those selection and caret events are not passed on: the focus event
+// brings the field with its value and its selection.
+bool isNoise(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::TextSelectionChanged && type != QAccessible::TextCaretMoved) return false;
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    if (!edit) return false;
+    const bool focused = QApplication::focusWidget() == edit;
+    if (focused && heardFocus() != edit) return true;
+    if (type != QAccessible::TextSelectionChanged || edit->hasSelectedText()) return false;
+    return !focused;
+}
+
+// Qt tells the offsets of an edit's changes in UTF-16 units; the bus reads
+// ours in characters. The text before a change is the same before and after
+// it, so the text now tells both.
+int inCharacters(WholeTextInterface* text, int unit) {
+    return OffsetOfUnit(text->text(0, text->characterCount()), unit);
+}
+
+void tellBus(QAccessibleEvent* event) {
+    if (!HasPlatformBridge()) return;
+    if (event->type() == QAccessible::Focus) heardFocus() = event->object();
+    if (isNoise(event)) return;
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    auto* ours = accessible ? dynamic_cast<WholeTextInterface*>(accessible->textInterface()) : nullptr;
+    if (!ours) {
+        TellPlatformBridge(event);
+        return;
+    }
+    switch (event->type()) {
+        case QAccessible::TextCaretMoved: {
+            auto* moved = static_cast<QAccessibleTextCursorEvent*>(event);
+            moved->setCursorPosition(inCharacters(ours, moved->cursorPosition()));
+            TellPlatformBridge(moved);
+            return;
+        }
+        case QAccessible::TextSelectionChanged: {
+            auto* selected = static_cast<QAccessibleTextSelectionEvent*>(event);
+            const int caret = inCharacters(ours, selected->cursorPosition());
+            selected->setSelection(inCharacters(ours, selected->selectionStart()),
+                                   inCharacters(ours, selected->selectionEnd()));
+            selected->setCursorPosition(caret);
+            TellPlatformBridge(selected);
+            return;
+        }
+        case QAccessible::TextInserted: {
+            auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+            QAccessibleTextInsertEvent told(event->object(), inCharacters(ours, inserted->changePosition()),
+                                            WithVisibleControls(inserted->textInserted()));
+            told.setCursorPosition(inCharacters(ours, inserted->cursorPosition()));
+            TellPlatformBridge(&told);
+            return;
+        }
+        case QAccessible::TextRemoved: {
+            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+            QAccessibleTextRemoveEvent told(event->object(), inCharacters(ours, removed->changePosition()),
+                                            WithVisibleControls(removed->textRemoved()));
+            told.setCursorPosition(inCharacters(ours, removed->cursorPosition()));
+            TellPlatformBridge(&told);
+            return;
+        }
+        case QAccessible::TextUpdated: {
+            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+            QAccessibleTextUpdateEvent told(event->object(), inCharacters(ours, updated->changePosition()),
+                                            WithVisibleControls(updated->textRemoved()),
+                                            WithVisibleControls(updated->textInserted()));
+            told.setCursorPosition(inCharacters(ours, updated->cursorPosition()));
+            TellPlatformBridge(&told);
+            return;
+        }
+        default: TellPlatformBridge(event);
+    }
+}
+
+// Puts the guard in front of the bridge's objects, once the bridge is there.
+void stepIn() {
+    QDBusConnection bus(BridgeConnection);
+    if (!bus.isConnected()) return;
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(AccessiblePath));
+    if (!bridge || dynamic_cast<TextGuard*>(bridge)) return;
+    bus.unregisterObject(AccessiblePath);
+    auto* guard = new TextGuard(bridge);
+    if (bus.registerVirtualObject(AccessiblePath, guard, QDBusConnection::SubPath)) return;
+    delete guard;
+    bus.registerVirtualObject(AccessiblePath, bridge, QDBusConnection::SubPath);
+}
+
+// The bridge turns accessibility on before it registers its objects: the
+// guard steps in once the event loop has come round.
+class GuardOnActivation : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) QTimer::singleShot(0, [] { stepIn(); });
+    }
+};
+
+}  // namespace
+
+void GuardTextOnTheBus() {
+    static GuardOnActivation* observer = [] {
+        auto* created = new GuardOnActivation;
+        QAccessible::installActivationObserver(created);
+        QAccessible::installUpdateHandler(tellBus);
+        return created;
+    }();
+    (void)observer;
+    if (QAccessible::isActive()) QTimer::singleShot(0, [] { stepIn(); });
+}
