@@ -70,7 +70,8 @@ QRectF barPlot(const ChartLayout& layout, const std::vector<ChartTick>& ticks, d
     const double h = metrics.height(), bottom = bounds.bottom() - Pad - RowBelowHeight(h);
     if (!layout.across()) {
         const double left = Pad + WidestText(ticks, metrics) + TickLength + Gap;
-        return WholePixels(QRectF(QPointF(bounds.left() + left, top + h / 2), QPointF(bounds.right() - Pad, bottom)));
+        return WholePixels(
+            QRectF(QPointF(bounds.left() + left, top + h / 2), QPointF(bounds.right() - Pad, bottom)));
     }
     const double halfTick = WidestText(ticks, metrics) / 2 + 1;
     const double left = std::max(Pad + names + 2 * Gap, Pad + halfTick);
@@ -137,7 +138,8 @@ void placeNames(ChartLayout& layout, const ChartModel& model, double names, cons
 
 void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
     const BarValues values = barValues(model);
-    const double roomHigh = values.positive || !values.negative ? valueRoom(layout, model, false, metrics) : 0;
+    const double roomHigh =
+        values.positive || !values.negative ? valueRoom(layout, model, false, metrics) : 0;
     const double roomLow = values.negative ? valueRoom(layout, model, true, metrics) : 0;
     const double names = nameColumn(layout, model, metrics);
     const bool across = layout.across();
@@ -151,7 +153,8 @@ void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const 
         axis = valueAxisFor(values, across ? layout.plot.width() : layout.plot.height(), roomLow, roomHigh);
     }
     ticks = TicksOf(axis);
-    layout.barSlot = (across ? layout.plot.height() : layout.plot.width()) / static_cast<double>(model.bars.size());
+    layout.barSlot =
+        (across ? layout.plot.height() : layout.plot.width()) / static_cast<double>(model.bars.size());
     LabelTicks(ticks, across, layout, metrics);
 
     Obstacles obstacles;
@@ -166,10 +169,11 @@ QString BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF a
     // A bar's whole slot, from its name to the far side of the plot.
     for (std::size_t i = 0; i < model.bars.size(); ++i) {
         const double from = layout.barCentre(static_cast<int>(i)) - layout.barSlot / 2;
-        const QRectF slot = layout.across() ? QRectF(layout.bounds.left(), from,
-                                                     layout.plot.right() - layout.bounds.left(), layout.barSlot)
-                                            : QRectF(from, layout.plot.top(), layout.barSlot,
-                                                     layout.bounds.bottom() - layout.plot.top());
+        const QRectF slot =
+            layout.across()
+                ? QRectF(layout.bounds.left(), from, layout.plot.right() - layout.bounds.left(),
+                         layout.barSlot)
+                : QRectF(from, layout.plot.top(), layout.barSlot, layout.bounds.bottom() - layout.plot.top());
         if (!slot.contains(at)) continue;
         const ChartBar& bar = model.bars[i];
         return ToQString(bar.tip.IsEmpty() ? bar.label + ": " + FloatToStr(bar.height) : bar.tip);

@@ -91,8 +91,8 @@ Obstacles marksOf(const ChartLayout& layout, const ChartModel& model) {
 }
 
 // Points drawn on one spot share one label: "P1, P2".
-void placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside, Obstacles& obstacles,
-                      const QFontMetricsF& metrics) {
+void placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside,
+                      Obstacles& obstacles, const QFontMetricsF& metrics) {
     std::vector<bool> named(model.points.size(), false);
     for (std::size_t i = 0; i < model.points.size(); ++i) {
         const ChartPoint& point = model.points[i];

@@ -50,7 +50,9 @@ double RowBelow(const QRectF& plot, double textHeight) {
     return plot.bottom() + std::max(TickLength + Gap, textHeight / 2 + 1);
 }
 
-double RowBelowHeight(double textHeight) { return std::max(TickLength + Gap, textHeight / 2 + 1) + textHeight; }
+double RowBelowHeight(double textHeight) {
+    return std::max(TickLength + Gap, textHeight / 2 + 1) + textHeight;
+}
 
 void LabelTicks(std::vector<ChartTick>& ticks, bool horizontal, const ChartLayout& layout,
                 const QFontMetricsF& metrics) {
