@@ -2,7 +2,9 @@
 // grid and its equation, and following each add, Calcular, Limpiar and error;
 // and those menus by mouse and by keyboard.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -159,13 +161,17 @@ TEST_F(RegresionChart, TheAxesFitTheYears) {
 
 TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
     QTableWidget* table = Form1->GrdPuntos->Table();
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    QApplication::clipboard()->clear();  // nothing to paste yet
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
     ASSERT_TRUE(add("1", "3").empty());
     ASSERT_TRUE(add("2", "5").empty());
+    // With no row chosen and the keyboard on the empty row, nothing to copy
+    // but all; nor to paste.
     for (MenuWay way : {MenuWay::MenuKey, MenuWay::ShiftF10}) {
+        table->setCurrentCell(2, 0, QItemSelectionModel::NoUpdate);
         table->clearSelection();
         EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
-                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}))
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "Gráfica…"}))
             << NameOf(way);
     }
     // A right-click on a row not selected selects it, as the row to copy.
@@ -200,14 +206,32 @@ TEST_F(RegresionChart, TheEquationsMenuReplacesTheEditorsAndCopiesItsSelectionOr
     }
 }
 
-TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenu) {
+TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenuWithTheChartAdded) {
     for (QLineEdit* field : {Form1->Edx->LineEdit(), Form1->Edy->LineEdit()}) {
-        const std::vector<std::string> entries = MenuEntries(OpenMenu(field));
-        EXPECT_GT(entries.size(), 3u) << field->objectName().toStdString();  // undo, cut, paste, ...
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
-        CloseMenus();
+        for (MenuWay way : EveryMenuWay()) {
+            const std::vector<std::string> entries = MenuEntries(OpenMenu(field, way));
+            EXPECT_GT(entries.size(), 3u) << field->objectName().toStdString();  // undo, cut, paste, ...
+            EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
+            ASSERT_FALSE(entries.empty()) << NameOf(way);
+            EXPECT_EQ(entries.back(), "Gráfica…") << NameOf(way);
+            CloseMenus();
+        }
     }
+    // Its entries act on the edit still.
+    QLineEdit* x = Form1->Edx->LineEdit();
+    TypeInto(Form1->Edx, "12");
+    x->selectAll();
+    QApplication::clipboard()->clear();
+    QMenu* menu = OpenMenu(x, MenuWay::ShiftF10);
+    ASSERT_NE(menu, nullptr);
+    // Qt's own Copy entry, known by its key whatever its language.
+    const QString copyKey = "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto copy = std::find_if(actions.begin(), actions.end(),
+                                   [&](const QAction* action) { return action->text().endsWith(copyKey); });
+    ASSERT_NE(copy, actions.end());
+    ChooseEntry(menu, (*copy)->text().toStdString());
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

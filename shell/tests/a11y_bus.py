@@ -167,7 +167,8 @@ def keys(*names):
 def enter_by_tab(frame, before, view, cell, heard, problems):
     """Tab from the edit named before into the view: the view takes the
     keyboard and then its current cell is said to have it, the cell that
-    shows cell; Shift+F10 there opens the menu with an entry current."""
+    shows cell; Shift+F10 there opens the menu with Copiar current, as the
+    row the keyboard is on is there to copy."""
     edit = find_one(frame, pyatspi.ROLE_TEXT, before)
     actions = edit.queryAction()
     actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
@@ -184,7 +185,7 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
     entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
     print(f"  Shift+F10 in {view!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Copiar todo", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar todo'")
+    problems.check(entry == "Copiar", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar'")
     keys("Escape")
     pump(0.2)
 
