@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "forms/Announcements.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -232,6 +234,50 @@ TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenuWithTheChartAdded)
     ASSERT_NE(copy, actions.end());
     ChooseEntry(menu, (*copy)->text().toStdString());
     EXPECT_EQ(QApplication::clipboard()->text(), "12");
+}
+
+TEST_F(RegresionChart, EveryControlsMenuOffersTheChartAndTheKeysOpenItOnButtonsToo) {
+    for (TButton* button : {Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar, Form1->btnSalir}) {
+        SCOPED_TRACE(button->Caption().str());
+        ExpectMenuByEveryWay(button->Widget(), {"Gráfica…"});
+        QMenu* menu = OpenMenu(button->Widget(), MenuWay::ShiftF10);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), "Gráfica…");
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_NE(chart(), nullptr) << "Enter chooses it";
+        chart()->close();
+    }
+    for (QWidget* caption : {Form1->Label1->Widget(), Form1->Label3->Widget(), Form1->GroupBox1->Widget()}) {
+        EXPECT_EQ(MenuEntries(OpenMenu(caption)), std::vector<std::string>{"Gráfica…"});
+        CloseMenus();
+    }
+}
+
+TEST_F(RegresionChart, CopiarCopiesTheRowTheKeyboardMovedToUnlessRowsWereChosenAfter) {
+    QTableWidget* table = Form1->GrdPuntos->Table();
+    ASSERT_TRUE(add("1", "3").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    ASSERT_TRUE(add("3", "7").empty());
+    table->setFocus();
+    table->setCurrentCell(1, 0);                                // the second point, selected
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);  // moves the keyboard, selects nothing
+    ASSERT_EQ(table->currentRow(), 0);
+    ASSERT_TRUE(table->item(1, 0)->isSelected());
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::ShiftF10), "1\t1\t3");
+    EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: fila 1");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t1\t3") << "Ctrl+C copies what Copiar does";
+    // Rows chosen after the move are copied, the keyboard's row among them or not.
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "1\t1\t3\n2\t2\t5");
+    EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: 2 filas");
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Space, Qt::ControlModifier);  // the third chosen too
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "\t X  \t Y  \n1\t1\t3\n2\t2\t5\n3\t3\t7");
+    QTest::keyClick(table, Qt::Key_Space, Qt::ControlModifier);  // and let go
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "1\t1\t3\n2\t2\t5");
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

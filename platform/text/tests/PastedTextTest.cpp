@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyLinesInsideStay", "1\n\n2", {{"1"}, {""}, {"2"}}},
                       Case{"EmptyLinesAtTheEndGo", "1\n\n\r\n", {{"1"}}},
                       Case{"BlanksAndEmptyCellsStay", " Ana \t\t", {{" Ana ", "", ""}}},
-                      Case{"HeaderOfAGridCopy", "\tNombre\tNota\n1\tAna\t8,5", {{"", "Nombre", "Nota"}, {"1", "Ana", "8,5"}}}),
+                      Case{"HeaderOfAGridCopy",
+                           "\tNombre\tNota\n1\tAna\t8,5",
+                           {{"", "Nombre", "Nota"}, {"1", "Ana", "8,5"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PastedLines, CountLinesAsTheTextDoesEmptyOnesIncluded) {
