@@ -21,7 +21,8 @@ using Items = std::vector<std::string>;
 
 Items items() {
     Items shown;
-    for (int i = 0; i < Form1->LstNum->Items()->Count(); ++i) shown.push_back(Form1->LstNum->Items()->Strings(i).str());
+    for (int i = 0; i < Form1->LstNum->Items()->Count(); ++i)
+        shown.push_back(Form1->LstNum->Items()->Strings(i).str());
     return shown;
 }
 
