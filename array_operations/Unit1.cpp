@@ -2,8 +2,10 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
+#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
+#include "text/PastedText.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];
@@ -29,7 +31,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
     .controls = {
         {&TForm1::Label1, "Label1", {24, 24, 104, 13}, {.caption = "Numero de Elementos"}},
         {&TForm1::edN, "edN", {152, 24, 49, 21}, {.tabOrder = 0}},
-        {&TForm1::LstNum, "LstNum", {24, 80, 121, 97}, {.tabOrder = 1, .style = {.accessibleName = "Elementos"}}},
+        {&TForm1::LstNum, "LstNum", {24, 80, 121, 97}, {.tabOrder = 1, .style = {.accessibleName = "Elementos"}, .onPaste = &TForm1::LstNumPaste}},
         {&TForm1::btnIngresar, "btnIngresar", {184, 72, 75, 25}, {.caption = "&Ingresar", .tabOrder = 2, .onClick = &TForm1::btnIngresarClick}},
         {&TForm1::btnBuscar, "btnBuscar", {184, 112, 75, 25}, {.caption = "&Buscar", .tabOrder = 3, .onClick = &TForm1::btnBuscarClick}},
         {&TForm1::brnOrdenar, "brnOrdenar", {208, 200, 75, 25}, {.caption = "Ordenar", .tabOrder = 4, .onClick = &TForm1::brnOrdenarClick}},
@@ -124,4 +126,24 @@ void TForm1::btnLimpiarClick(TObject*) {
     LstNum->Items()->Clear();
     edN->SetFocus();
     n = 0;
+}
+
+// Ctrl+V or "Pegar líneas" on the list: every cell of every line of the
+// clipboard a number, appended as Insertar at the end appends one; a block
+// with one number refused, or too long for the array, adds nothing.
+void TForm1::LstNumPaste(TObject*) {
+    const std::vector<PastedLine> lineas = PastedLines(Clipboard()->AsText());
+    std::size_t cuantos = 0;
+    for (const PastedLine& linea : lineas) cuantos += linea.cells.size();
+    if (n + static_cast<int>(cuantos) > capacidadDatos) {
+        ShowMessage("No se pueden insertar más de 100 elementos");
+        return;
+    }
+    std::vector<float> pegados;
+    for (const PastedLine& linea : lineas)
+        for (const AnsiString& celda : linea.cells)
+            pegados.push_back(CheckPastedLine(linea.line, [&] { return StrToSingle(celda); }));
+    if (pegados.empty()) return;
+    for (float valor : pegados) insertar(datos, n, valor, n);
+    mostrar(datos, n, LstNum);
 }

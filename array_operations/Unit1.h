@@ -27,6 +27,7 @@ public:
     void btnSalirClick(TObject* Sender);
     void brnOrdenarClick(TObject* Sender);
     void btnLimpiarClick(TObject* Sender);
+    void LstNumPaste(TObject* Sender);
 
     explicit TForm1(TComponent* Owner) : TForm(Owner) {}
 

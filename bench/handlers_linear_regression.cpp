@@ -1,4 +1,5 @@
-// linear_regression at full capacity: Calcular over 100 points.
+// linear_regression at full capacity: Calcular over 100 points; and 100
+// points pasted.
 
 #include <string>
 
@@ -11,6 +12,21 @@ void CalcularWith100(benchmark::State& state) {
     for (auto _ : state) Form1->btnCalcularClick(nullptr);
 }
 BENCHMARK(CalcularWith100)->Unit(benchmark::kMicrosecond);
+
+// Into an empty table, as a spreadsheet's two columns.
+void PegarCienPuntos(benchmark::State& state) {
+    QString copied;
+    for (int i = 0; i < capacidadPuntos; ++i)
+        copied += QStringLiteral("%1.25\t%2.5\r\n").arg(i).arg(3 * i % 17);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->btnLimpiarClick(nullptr);
+        state.ResumeTiming();
+        PasteInto(Form1->GrdPuntos->Widget(), copied);
+    }
+    if (n != capacidadPuntos) state.SkipWithError("the paste was refused");
+}
+BENCHMARK(PegarCienPuntos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

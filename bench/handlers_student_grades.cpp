@@ -1,5 +1,5 @@
 // student_grades at full capacity: 100 students, both orderings with the grid
-// rewrite, from an order the sort has to work on.
+// rewrite, from an order the sort has to work on; and 100 students pasted.
 
 #include <algorithm>
 #include <random>
@@ -38,6 +38,21 @@ void MostrarAlumnosWith100(benchmark::State& state) {
     for (auto _ : state) mostrarAlumnos(Form1->GrdAlumnos);
 }
 BENCHMARK(MostrarAlumnosWith100)->Unit(benchmark::kMicrosecond);
+
+// Into an empty table, as "Copiar todo" of a full one writes them.
+void PegarCienAlumnos(benchmark::State& state) {
+    QString copied = QStringLiteral("\tNombre\tNota\n");
+    for (int i = 1; i <= capacidadAlumnos; ++i)
+        copied += QStringLiteral("%1\tAlumno %2\t%3.30000019073486\n").arg(i).arg(i * 37 % 1000).arg(i % 10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->FormCreate(nullptr);
+        state.ResumeTiming();
+        PasteInto(Form1->GrdAlumnos->Widget(), copied);
+    }
+    if (n != capacidadAlumnos) state.SkipWithError("the paste was refused");
+}
+BENCHMARK(PegarCienAlumnos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
+#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
@@ -24,7 +25,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Label2, "Label2", {8, 72, 23, 13}, {.parent = &TForm1::GroupBox1, .caption = "   y   "}},
         {&TForm1::Edx, "Edx", {56, 32, 65, 21}, {.parent = &TForm1::GroupBox1, .tabOrder = 0}},
         {&TForm1::Edy, "Edy", {56, 64, 65, 21}, {.parent = &TForm1::GroupBox1, .tabOrder = 1}},
-        {&TForm1::GrdPuntos, "GrdPuntos", {16, 192, 193, 209}, {.tabOrder = 1, .style = {.accessibleName = "Puntos"}}},
+        {&TForm1::GrdPuntos, "GrdPuntos", {16, 192, 193, 209}, {.tabOrder = 1, .style = {.accessibleName = "Puntos"}, .onPaste = &TForm1::GrdPuntosPaste}},
         {&TForm1::btnAgregar, "btnAgregar", {232, 192, 75, 25}, {.caption = "&Agregar", .tabOrder = 2, .onClick = &TForm1::btnAgregarClick}},
         {&TForm1::btnCalcular, "btnCalcular", {232, 232, 75, 25}, {.caption = "&Calcular", .tabOrder = 3, .onClick = &TForm1::btnCalcularClick}},
         {&TForm1::btnLimpiar, "btnLimpiar", {232, 272, 75, 25}, {.caption = "&Limpiar", .tabOrder = 4, .onClick = &TForm1::btnLimpiarClick}},
@@ -86,6 +87,38 @@ void TForm1::btnLimpiarClick(TObject*) {
     n = 0;
     rectaVigente = false;
     Edx->SetFocus();
+}
+
+// Ctrl+V or "Pegar filas" on the grid: each line of the clipboard a point,
+// passing what Agregar checks, added as Agregar adds; a block with one line
+// refused, or too long for the table, adds nothing.
+void TForm1::GrdPuntosPaste(TObject*) {
+    std::vector<Punto> pegados;
+    const std::vector<PastedLine> filas = GrdPuntos->RowsToPaste(Clipboard()->AsText());
+    if (n + static_cast<int>(filas.size()) > capacidadPuntos) {
+        ShowMessage("No se pueden agregar más de 100 puntos");
+        return;
+    }
+    for (const PastedLine& fila : filas) {
+        pegados.push_back(CheckPastedLine(fila.line, [&] {
+            if (fila.cells[0] == "" || fila.cells[1] == "")
+                throw Exception("No se ingresaron completamente los datos");
+            Punto punto;
+            punto.x = StrToSingle(fila.cells[0]);
+            punto.y = StrToSingle(fila.cells[1]);
+            return punto;
+        }));
+    }
+    if (pegados.empty()) return;
+    GrdPuntos->SetRowCount(GrdPuntos->RowCount() + static_cast<int>(pegados.size()));
+    for (const Punto& punto : pegados) {
+        puntos[n] = punto;
+        GrdPuntos->SetCells(0, n + 1, IntToStr(n + 1));
+        GrdPuntos->SetCells(1, n + 1, FloatToStr(puntos[n].x));
+        GrdPuntos->SetCells(2, n + 1, FloatToStr(puntos[n].y));
+        n = n + 1;
+    }
+    rectaVigente = false;
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }

@@ -25,6 +25,7 @@ public:
     void btnCalcularClick(TObject* Sender);
     void btnSalirClick(TObject* Sender);
     void btnLimpiarClick(TObject* Sender);
+    void GrdPuntosPaste(TObject* Sender);
 
     explicit TForm1(TComponent* Owner) : TForm(Owner) {}
 

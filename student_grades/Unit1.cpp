@@ -2,6 +2,7 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
+#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
 #include "text/Conversions.h"
 
@@ -19,7 +20,7 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Label2, "Label2", {16, 72, 23, 13}, {.caption = "Nota"}},
         {&TForm1::EdNombre, "EdNombre", {96, 16, 121, 21}, {.tabOrder = 0}},
         {&TForm1::EdNota, "EdNota", {96, 64, 49, 21}, {.tabOrder = 1}},
-        {&TForm1::GrdAlumnos, "GrdAlumnos", {16, 104, 281, 185}, {.tabOrder = 2, .style = {.colWidths = {64, 148, 64, 64, 64}, .accessibleName = "Alumnos"}}},
+        {&TForm1::GrdAlumnos, "GrdAlumnos", {16, 104, 281, 185}, {.tabOrder = 2, .style = {.colWidths = {64, 148, 64, 64, 64}, .accessibleName = "Alumnos"}, .onPaste = &TForm1::GrdAlumnosPaste}},
         {&TForm1::btnAgregar, "btnAgregar", {320, 120, 97, 25}, {.caption = "&Agregar", .tabOrder = 3, .onClick = &TForm1::btnAgregarClick}},
         {&TForm1::btnOrdenAlfabetico, "btnOrdenAlfabetico", {320, 160, 97, 25}, {.caption = "Orden Alfabetico", .tabOrder = 4, .onClick = &TForm1::btnOrdenAlfabeticoClick}},
         {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", {320, 200, 97, 25}, {.caption = "Orden de Mérito", .tabOrder = 5, .onClick = &TForm1::btnOrdenDeMeritoClick}},
@@ -56,6 +57,34 @@ void TForm1::btnAgregarClick(TObject*) {
     EdNombre->Clear();
     EdNota->Clear();
     EdNombre->SetFocus();
+}
+
+// Ctrl+V or "Pegar filas" on the grid: each line of the clipboard a student,
+// passing what Agregar checks, added as Agregar adds; a block with one line
+// refused, or too long for the table, adds nothing.
+void TForm1::GrdAlumnosPaste(TObject*) {
+    std::vector<Alumno> pegados;
+    const std::vector<PastedLine> filas = GrdAlumnos->RowsToPaste(Clipboard()->AsText());
+    if (n + static_cast<int>(filas.size()) > capacidadAlumnos) {
+        ShowMessage("No se pueden agregar más de 100 alumnos");
+        return;
+    }
+    for (const PastedLine& fila : filas) {
+        pegados.push_back(CheckPastedLine(fila.line, [&] {
+            const AnsiString& nombre = fila.cells[0];
+            const AnsiString& nota = fila.cells[1];
+            if (nombre == "" || nota == "") throw Exception("No se ingresaron completamente los datos");
+            return Alumno{nombre, StrToSingle(nota)};
+        }));
+    }
+    GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + static_cast<int>(pegados.size()));
+    for (const Alumno& alumno : pegados) {
+        alumnos[n] = alumno;
+        n++;
+        GrdAlumnos->SetCells(0, n, IntToStr(n));
+        GrdAlumnos->SetCells(1, n, alumnos[n - 1].nombre);
+        GrdAlumnos->SetCells(2, n, FloatToStr(alumnos[n - 1].nota));
+    }
 }
 
 void TForm1::btnOrdenAlfabeticoClick(TObject*) {

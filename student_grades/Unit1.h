@@ -22,6 +22,7 @@ public:
     void btnSalirClick(TObject* Sender);
     void btnOrdenAlfabeticoClick(TObject* Sender);
     void btnOrdenDeMeritoClick(TObject* Sender);
+    void GrdAlumnosPaste(TObject* Sender);
 
     explicit TForm1(TComponent* Owner) : TForm(Owner) {}
 

@@ -2,6 +2,8 @@
 // order, after each fill, search, removal, change, insertion, ordering,
 // clearing and error; and the list's context menu.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <algorithm>
 #include <string>
@@ -153,7 +155,8 @@ TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
 
 TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     QListWidget* list = Form1->LstNum->List();
-    ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    QApplication::clipboard()->clear();  // nothing to paste yet
+    ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "[Pegar líneas]", "Gráfica…"});
     TypeInto(Form1->edN, "3");
     WithReplies({Reply::Type("5"), Reply::Type("-1"), Reply::Type("0.5")}, [] { Click(Form1->btnIngresar); });
     for (MenuWay way : EveryMenuWay()) {
@@ -164,7 +167,7 @@ TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     }
     list->clearSelection();
     EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)),
-              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar líneas", "Gráfica…"}));
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

@@ -111,10 +111,12 @@ TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
         Form1->EdResta->LineEdit()->setSelection(0, 2);
         EXPECT_EQ(CopyFromMenu(Form1->EdResta->LineEdit(), "Copiar", way), "-2");
     }
-    // The parts typed in keep the editor's own menu.
+    // The parts typed in keep the editor's own menu, the chart added.
     const std::vector<std::string> entries = MenuEntries(OpenMenu(Form1->EdReal1->LineEdit()));
     EXPECT_GT(entries.size(), 3u);
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), "Gráfica…");
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

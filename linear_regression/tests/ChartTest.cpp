@@ -2,10 +2,13 @@
 // grid and its equation, and following each add, Calcular, Limpiar and error;
 // and those menus by mouse and by keyboard.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "forms/access/Announcements.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -159,13 +163,17 @@ TEST_F(RegresionChart, TheAxesFitTheYears) {
 
 TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
     QTableWidget* table = Form1->GrdPuntos->Table();
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    QApplication::clipboard()->clear();  // nothing to paste yet
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
     ASSERT_TRUE(add("1", "3").empty());
     ASSERT_TRUE(add("2", "5").empty());
+    // With no row chosen and the keyboard on the empty row, nothing to copy
+    // but all; nor to paste.
     for (MenuWay way : {MenuWay::MenuKey, MenuWay::ShiftF10}) {
+        table->setCurrentCell(2, 0, QItemSelectionModel::NoUpdate);
         table->clearSelection();
         EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
-                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}))
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "Gráfica…"}))
             << NameOf(way);
     }
     // A right-click on a row not selected selects it, as the row to copy.
@@ -200,14 +208,76 @@ TEST_F(RegresionChart, TheEquationsMenuReplacesTheEditorsAndCopiesItsSelectionOr
     }
 }
 
-TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenu) {
+TEST_F(RegresionChart, TheFieldsTypedIntoKeepTheEditorsOwnMenuWithTheChartAdded) {
     for (QLineEdit* field : {Form1->Edx->LineEdit(), Form1->Edy->LineEdit()}) {
-        const std::vector<std::string> entries = MenuEntries(OpenMenu(field));
-        EXPECT_GT(entries.size(), 3u) << field->objectName().toStdString();  // undo, cut, paste, ...
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Gráfica…"), 0);
-        EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
+        for (MenuWay way : EveryMenuWay()) {
+            const std::vector<std::string> entries = MenuEntries(OpenMenu(field, way));
+            EXPECT_GT(entries.size(), 3u) << field->objectName().toStdString();  // undo, cut, paste, ...
+            EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
+            ASSERT_FALSE(entries.empty()) << NameOf(way);
+            EXPECT_EQ(entries.back(), "Gráfica…") << NameOf(way);
+            CloseMenus();
+        }
+    }
+    // Its entries act on the edit still.
+    QLineEdit* x = Form1->Edx->LineEdit();
+    TypeInto(Form1->Edx, "12");
+    x->selectAll();
+    QApplication::clipboard()->clear();
+    QMenu* menu = OpenMenu(x, MenuWay::ShiftF10);
+    ASSERT_NE(menu, nullptr);
+    // Qt's own Copy entry, known by its key whatever its language.
+    const QString copyKey = "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto copy = std::find_if(actions.begin(), actions.end(),
+                                   [&](const QAction* action) { return action->text().endsWith(copyKey); });
+    ASSERT_NE(copy, actions.end());
+    ChooseEntry(menu, (*copy)->text().toStdString());
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
+}
+
+TEST_F(RegresionChart, EveryControlsMenuOffersTheChartAndTheKeysOpenItOnButtonsToo) {
+    for (TButton* button : {Form1->btnAgregar, Form1->btnCalcular, Form1->btnLimpiar, Form1->btnSalir}) {
+        SCOPED_TRACE(button->Caption().str());
+        ExpectMenuByEveryWay(button->Widget(), {"Gráfica…"});
+        QMenu* menu = OpenMenu(button->Widget(), MenuWay::ShiftF10);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), "Gráfica…");
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_NE(chart(), nullptr) << "Enter chooses it";
+        chart()->close();
+    }
+    for (QWidget* caption : {Form1->Label1->Widget(), Form1->Label3->Widget(), Form1->GroupBox1->Widget()}) {
+        EXPECT_EQ(MenuEntries(OpenMenu(caption)), std::vector<std::string>{"Gráfica…"});
         CloseMenus();
     }
+}
+
+TEST_F(RegresionChart, CopiarCopiesTheRowTheKeyboardMovedToUnlessRowsWereChosenAfter) {
+    QTableWidget* table = Form1->GrdPuntos->Table();
+    ASSERT_TRUE(add("1", "3").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    ASSERT_TRUE(add("3", "7").empty());
+    table->setFocus();
+    table->setCurrentCell(1, 0);                                // the second point, selected
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);  // moves the keyboard, selects nothing
+    ASSERT_EQ(table->currentRow(), 0);
+    ASSERT_TRUE(table->item(1, 0)->isSelected());
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::ShiftF10), "1\t1\t3");
+    EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: fila 1");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t1\t3") << "Ctrl+C copies what Copiar does";
+    // Rows chosen after the move are copied, the keyboard's row among them or not.
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "1\t1\t3\n2\t2\t5");
+    EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: 2 filas");
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Space, Qt::ControlModifier);  // the third chosen too
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "\t X  \t Y  \n1\t1\t3\n2\t2\t5\n3\t3\t7");
+    QTest::keyClick(table, Qt::Key_Space, Qt::ControlModifier);  // and let go
+    EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "1\t1\t3\n2\t2\t5");
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

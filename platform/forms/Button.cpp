@@ -3,16 +3,18 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "forms/ContextMenus.h"
 #include "forms/QtBridge.h"
 
 // No button is a default button: Enter in a field clicks nothing. The form
-// hands over its handler already guarded (RunGuarded).
+// hands over its handler already guarded (RunHandler).
 TButton::TButton(QWidget* parent, const ControlSettings& settings)
     : TControl(new QPushButton(parent), settings) {
     QPushButton* button = PushButton();
     button->setAutoDefault(false);
     button->setDefault(false);
     SetCaption(settings.caption);
+    InstallChartMenu(button);
     if (settings.onClick) {
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, handler = settings.onClick] { handler(this); });
@@ -25,6 +27,7 @@ void TButton::SetCaption(const AnsiString& caption) { PushButton()->setText(ToQS
 TGroupBox::TGroupBox(QWidget* parent, const ControlSettings& settings)
     : TControl(new QGroupBox(parent), settings) {
     SetCaption(settings.caption);
+    InstallChartMenu(Widget());
 }
 AnsiString TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
 void TGroupBox::SetCaption(const AnsiString& caption) {

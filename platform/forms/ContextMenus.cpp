@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
-#include <QString>
+#include <QPointer>
 #include <QWidget>
+
+#include "forms/access/Announcements.h"
 
 namespace {
 
@@ -36,13 +39,12 @@ public:
     QAction* action;
 };
 
+// A control's context menu, built anew each time it opens (what it offers
+// depends on the moment: a selection, the clipboard, the edit's undo).
 class ContextMenu : public QObject {
 public:
-    ContextMenu(QWidget* control, std::function<QString()> copySelected, std::function<QString()> copyAll)
-        : QObject(control),
-          control_(control),
-          selectedText_(std::move(copySelected)),
-          allText_(std::move(copyAll)) {
+    ContextMenu(QWidget* control, std::function<void(QMenu*)> fill)
+        : QObject(control), control_(control), fill_(std::move(fill)) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         // A scroll area (grid, list) gives the position in its viewport's coordinates.
         connect(control, &QWidget::customContextMenuRequested, this,
@@ -83,28 +85,18 @@ private:
         return surface()->rect().center();
     }
 
-    void build() {
-        menu_ = new QMenu(control_);
-        copy_ = menu_->addAction(QStringLiteral("Copiar"));
-        copyAll_ = menu_->addAction(QStringLiteral("Copiar todo"));
-        separator_ = menu_->addSeparator();
-        connect(copy_, &QAction::triggered, this, [this] { toClipboard(selectedText_()); });
-        connect(copyAll_, &QAction::triggered, this, [this] { toClipboard(allText_()); });
-    }
-
-    static void toClipboard(const QString& text) {
-        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-    }
-
     // Opened from the keyboard, its first entry that can be chosen is the
-    // current one, so Enter chooses it and a screen reader reads it.
+    // current one, so Enter chooses it and a screen reader reads it. A menu
+    // with nothing in it does not open.
     void open(const QPoint& global, bool fromKeyboard) {
-        if (!menu_) build();
-        copy_->setEnabled(!selectedText_().isEmpty());
-        copyAll_->setEnabled(!allText_().isEmpty());
-        ChartOpener* opener = childOf<ChartOpener>(control_->window());
-        separator_->setVisible(opener != nullptr);
-        if (opener && !menu_->actions().contains(opener->action)) menu_->addAction(opener->action);
+        delete menu_;
+        menu_ = new QMenu(control_);
+        fill_(menu_);
+        if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) {
+            if (!menu_->isEmpty()) menu_->addSeparator();
+            menu_->addAction(opener->action);
+        }
+        if (menu_->isEmpty()) return;
         menu_->popup(global);
         if (!fromKeyboard) return;
         for (QAction* action : menu_->actions()) {
@@ -116,19 +108,56 @@ private:
     }
 
     QWidget* control_;
-    std::function<QString()> selectedText_;
-    std::function<QString()> allText_;
-    QMenu* menu_ = nullptr;
-    QAction* copy_ = nullptr;
-    QAction* copyAll_ = nullptr;
-    QAction* separator_ = nullptr;
+    std::function<void(QMenu*)> fill_;
+    QPointer<QMenu> menu_;
 };
 
 }  // namespace
 
-void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
-                        std::function<QString()> copyAll) {
-    new ContextMenu(control, std::move(copySelected), std::move(copyAll));
+void CopyAndTell(QWidget* control, const CopiedText& copy) {
+    if (copy.text.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(copy.text);
+    Announce(control, copy.told);
+}
+
+void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,
+                        std::function<CopiedText()> copyAll, MenuPaste paste) {
+    new ContextMenu(control, [control, copySelected = std::move(copySelected), copyAll = std::move(copyAll),
+                              paste = std::move(paste)](QMenu* menu) {
+        const CopiedText selected = copySelected();
+        const CopiedText all = copyAll();
+        QAction* copy = menu->addAction(QStringLiteral("Copiar"));
+        copy->setEnabled(!selected.text.isEmpty());
+        QObject::connect(copy, &QAction::triggered, control,
+                         [control, selected] { CopyAndTell(control, selected); });
+        QAction* copyEverything = menu->addAction(QStringLiteral("Copiar todo"));
+        copyEverything->setEnabled(!all.text.isEmpty());
+        QObject::connect(copyEverything, &QAction::triggered, control,
+                         [control, all] { CopyAndTell(control, all); });
+        if (!paste.paste) return;
+        QAction* pasteEntry = menu->addAction(paste.caption);
+        pasteEntry->setShortcut(QKeySequence::Paste);
+        pasteEntry->setShortcutContext(Qt::WidgetShortcut);  // Ctrl+V belongs to the control, not to the menu
+        pasteEntry->setShortcutVisibleInContextMenu(true);
+        pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        QObject::connect(pasteEntry, &QAction::triggered, control, paste.paste);
+    });
+}
+
+void InstallEditorMenu(QLineEdit* edit) {
+    new ContextMenu(edit, [edit](QMenu* menu) {
+        // Qt's own menu, whose entries act on the edit; taken over by this one.
+        QMenu* standard = edit->createStandardContextMenu();
+        for (QAction* action : standard->actions()) {
+            if (action->parent() == standard) action->setParent(menu);
+            menu->addAction(action);
+        }
+        delete standard;
+    });
+}
+
+void InstallChartMenu(QWidget* control) {
+    new ContextMenu(control, [](QMenu*) {});
 }
 
 void SetChartOpener(QWidget* window, std::function<void()> open) {

@@ -1,21 +1,50 @@
 #pragma once
-// The context menu of the controls that show data (grids, list boxes and
-// result areas): "Copiar" (what Ctrl+C copies there), "Copiar todo" and, in a
-// window that has a chart, "Gráfica…". A right-click, the Menu key or
-// Shift+F10 opens it, without blocking. Nothing of a menu exists before it is
-// first asked for.
+// The context menus of the controls. The controls that show data (grids, list
+// boxes and result areas) offer "Copiar" (what Ctrl+C copies there), "Copiar
+// todo" and, where the program takes a paste there, its paste entry; the edits
+// typed into offer Qt's own editing entries; and every control, those and
+// buttons, captions and group boxes alike, offers "Gráfica…" in a window that
+// has a chart. A right-click, the Menu key or Shift+F10 opens it, without
+// blocking; from the keyboard its first entry is current. Nothing of a menu
+// exists before it is first asked for.
 
+#include <QString>
 #include <functional>
 
+class QLineEdit;
 class QMenu;
-class QString;
 class QWidget;
 
+// What a copy puts on the clipboard, and what a screen reader hears of it
+// ("Copiado: fila 1").
+struct CopiedText {
+    QString text;
+    QString told;
+};
+
+// Puts the text on the clipboard and tells the control's window what it was;
+// an empty text copies nothing.
+void CopyAndTell(QWidget* control, const CopiedText& copy);
+
+// A paste entry: its caption ("Pegar filas") and what it does, which Ctrl+V
+// on the control does too.
+struct MenuPaste {
+    QString caption;
+    std::function<void()> paste;
+};
+
 // copySelected gives what "Copiar" copies, copyAll what "Copiar todo" copies;
-// an entry whose text is empty is disabled. The control's own context menu,
-// if it had one, is replaced.
-void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
-                        std::function<QString()> copyAll);
+// an entry whose text is empty is disabled, and so is a paste entry while the
+// clipboard holds no text. The control's own context menu, if it had one, is
+// replaced.
+void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,
+                        std::function<CopiedText()> copyAll, MenuPaste paste = {});
+
+// An edit typed into: Qt's own editing entries, then "Gráfica…".
+void InstallEditorMenu(QLineEdit* edit);
+
+// Any other control: "Gráfica…" alone, in a window that has a chart.
+void InstallChartMenu(QWidget* control);
 
 // What "Gráfica…" does in the menus of window's controls and F11 does from any
 // of them (a call that throws nothing: the form hands it over guarded); a

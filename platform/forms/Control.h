@@ -46,6 +46,9 @@ struct ControlSettings {
     Bounds bounds = {};
     ControlStyle style = {};
     std::function<void(TObject* sender)> onClick = {};  // buttons
+    // Grids and lists: what Ctrl+V and the menu's paste entry run. The control
+    // runs it itself (RunHandler), as it tells what the paste added.
+    std::function<void(TObject* sender)> onPaste = {};
 };
 
 // Each control kind is created and dressed from its row in its own

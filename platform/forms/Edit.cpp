@@ -72,11 +72,19 @@ TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
     ShowWholeTextOnHover(LineEdit());
     SetText(settings.caption);
     // A result is there to be read and copied: its menu is the window's, not
-    // the editor's; the fields the user types into keep the editor's own.
+    // the editor's; the fields the user types into keep the editor's own entries.
     if (settings.style.result) {
         QLineEdit* edit = LineEdit();
         InstallContextMenu(
-            edit, [edit] { return edit->selectedText(); }, [edit] { return edit->text(); });
+            edit,
+            [edit] {
+                return CopiedText{edit->selectedText(), "Copiado: " + edit->selectedText()};
+            },
+            [edit] {
+                return CopiedText{edit->text(), "Copiado: " + edit->text()};
+            });
+    } else {
+        InstallEditorMenu(LineEdit());
     }
 }
 QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }

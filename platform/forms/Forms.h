@@ -46,6 +46,7 @@ struct ControlOptions {
     int tabOrder = NoTabStop;
     void (F::*onClick)(TObject* sender) = nullptr;
     ControlStyle style = {};
+    void (F::*onPaste)(TObject* sender) = nullptr;  // grids and lists: Ctrl+V and the menu's paste
 };
 
 // One row of a layout. The control's kind is the type of its member, so the
@@ -178,6 +179,11 @@ void TApplication::CreateForm(F** reference) {
         if (options.onClick) {
             control.settings.onClick = [form, handler = options.onClick](TObject* sender) {
                 RunHandler([&] { (form->*handler)(sender); });
+            };
+        }
+        if (options.onPaste) {
+            control.settings.onPaste = [form, handler = options.onPaste](TObject* sender) {
+                (form->*handler)(sender);
             };
         }
         bound.push_back(std::move(control));

@@ -22,7 +22,15 @@ TLabel::TLabel(QWidget* parent, const ControlSettings& settings)
         MarkAsValue(label);
         ShowWholeTextOnHover(label);
         InstallContextMenu(
-            label, [label] { return label->selectedText(); }, [label] { return label->text(); });
+            label,
+            [label] {
+                return CopiedText{label->selectedText(), "Copiado: " + label->selectedText()};
+            },
+            [label] {
+                return CopiedText{label->text(), "Copiado: " + label->text()};
+            });
+    } else if (!settings.style.selectable) {
+        InstallChartMenu(label);  // a caption selected and copied keeps Qt's menu for it
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

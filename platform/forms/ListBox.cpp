@@ -6,6 +6,7 @@
 
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
+#include "forms/Forms.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
@@ -45,19 +46,36 @@ TListBox::TListBox(QWidget* parent, const ControlSettings& settings)
     FitItemsToWidth(List());
     ShowWholeTextOnHover(List());
     ReadCurrentCellOnFocus(List());
-    auto lines = [list = List()](const std::vector<int>& rows) {
+    TrackChosenRows(List());
+    auto lines = [list = List()](const std::vector<int>& rows) -> CopiedText {
         QStringList lines;
         for (int row : rows) lines << list->item(row)->text();
-        return lines.join('\n');
+        const QString told = rows.size() == 1 ? QStringLiteral("Copiado: línea %1").arg(rows.front() + 1)
+                                              : QStringLiteral("Copiado: %1 líneas").arg(rows.size());
+        return {lines.join('\n'), told};
     };
-    List()->installEventFilter(
-        new CopyRowsFilter(List(), [this, lines] { return lines(SelectedRowNumbers(List())); }));
+    std::function<void()> paste;
+    if (settings.onPaste) paste = [this, handler = settings.onPaste] { Paste(handler); };
+    List()->installEventFilter(new CopyRowsFilter(
+        List(), [this, lines] { return lines(RowsToCopy(List())); }, {}, paste));
     InstallContextMenu(
-        List(), [this, lines] { return lines(SelectedRowNumbers(List())); },
+        List(), [this, lines] { return lines(RowsToCopy(List())); },
         [this, lines] {
             std::vector<int> rows(List()->count());
             std::iota(rows.begin(), rows.end(), 0);
             return lines(rows);
-        });
+        },
+        {QStringLiteral("Pegar líneas"), paste});
+}
+
+// Told by the lines it added, in one note.
+void TListBox::Paste(const std::function<void(TObject*)>& handler) {
+    RunHandler([&] {
+        const int before = List()->count();
+        handler(this);
+        const int added = List()->count() - before;
+        if (added == 1) NoteInstead(List(), QStringLiteral("Pegada 1 línea"));
+        if (added > 1) NoteInstead(List(), QStringLiteral("Pegadas %1 líneas").arg(added));
+    });
 }
 QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

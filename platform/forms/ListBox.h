@@ -19,7 +19,9 @@ private:
     bool scrollPending_ = false;
 };
 
-// Ctrl+C copies the selected lines.
+// Ctrl+C copies the selected lines. A list the program pastes into (onPaste)
+// takes Ctrl+V and "Pegar líneas" in its menu; the paste is told by the lines
+// it added.
 class TListBox : public TControl {
 public:
     static constexpr ControlKind Kind = ControlKind::ListBox;
@@ -28,5 +30,7 @@ public:
     QListWidget* List() const;
 
 private:
+    void Paste(const std::function<void(TObject*)>& handler);
+
     TStrings items_;
 };

@@ -12,6 +12,7 @@
 
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
+#include "forms/Forms.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"
@@ -77,10 +78,25 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
     colWidths_ = settings.style.colWidths;
     SetColCount(5);
     SetRowCount(5);
+    TrackChosenRows(table);
+    std::function<void()> paste;
+    if (settings.onPaste) paste = [this, handler = settings.onPaste] { Paste(handler); };
     table->installEventFilter(new CopyRowsFilter(
-        table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }));
+        table, [this] { return CopyOfSelectedRows(); }, [this] { SelectDataRows(); }, paste));
     InstallContextMenu(
-        table, [this] { return CopyOfSelectedRows(); }, [this] { return CopyOfAllRows(); });
+        table, [this] { return CopyOfSelectedRows(); }, [this] { return CopyOfAllRows(); },
+        {QStringLiteral("Pegar filas"), paste});
+}
+
+// Told by the rows it added, in one note.
+void TStringGrid::Paste(const std::function<void(TObject*)>& handler) {
+    RunHandler([&] {
+        const std::size_t before = DataRows().size();
+        handler(this);
+        const std::size_t added = DataRows().size() - std::min(before, DataRows().size());
+        if (added == 1) NoteInstead(Table(), QStringLiteral("Pegada 1 fila"));
+        if (added > 1) NoteInstead(Table(), QStringLiteral("Pegadas %1 filas").arg(added));
+    });
 }
 
 QTableWidget* TStringGrid::Table() const { return static_cast<QTableWidget*>(Widget()); }
@@ -210,7 +226,7 @@ std::vector<int> TStringGrid::DataRows() const {
     return rows;
 }
 
-QString TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) const {
+CopiedText TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) const {
     if (rows.empty()) return {};
     auto line = [this](int row) {
         QStringList cells;
@@ -220,18 +236,20 @@ QString TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) const
     QStringList lines;
     if (headed) lines << line(0);
     for (int row : rows) lines << line(row);
-    return lines.join('\n');
+    const QString told = rows.size() == 1 ? QStringLiteral("Copiado: fila %1").arg(rows.front())
+                                          : QStringLiteral("Copiado: %1 filas").arg(rows.size());
+    return {lines.join('\n'), told};
 }
 
-QString TStringGrid::CopyOfSelectedRows() const {
+CopiedText TStringGrid::CopyOfSelectedRows() const {
     std::vector<int> rows;
-    for (int tableRow : SelectedRowNumbers(Table()))
+    for (int tableRow : RowsToCopy(Table()))
         if (IsDataRow(tableRow + 1)) rows.push_back(tableRow + 1);
     // All the data, as a spreadsheet takes it: headed by the column titles.
     return CopyOfRows(rows, rows == DataRows());
 }
 
-QString TStringGrid::CopyOfAllRows() const { return CopyOfRows(DataRows(), true); }
+CopiedText TStringGrid::CopyOfAllRows() const { return CopyOfRows(DataRows(), true); }
 
 void TStringGrid::SelectDataRows() {
     QTableWidget* table = Table();
@@ -244,4 +262,44 @@ void TStringGrid::SelectDataRows() {
     }
     table->selectionModel()->select(selection,
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// The titles as the grid shows them or as a spreadsheet may have them: blanks
+// around them and capitals aside, with or without the row numbers' column.
+bool TStringGrid::IsHeaderLine(const PastedLine& line) const {
+    const std::size_t columns = ColCount() - 1;
+    if (columns == 0 || (line.cells.size() != columns && line.cells.size() != columns + 1)) return false;
+    const std::size_t first = line.cells.size() - columns;
+    if (first == 1 && !line.cells.front().IsEmpty()) return false;
+    for (std::size_t c = 0; c < columns; ++c) {
+        const QString title = ToQString(Cells(static_cast<int>(c) + 1, 0)).trimmed();
+        if (title.isEmpty() ||
+            title.compare(ToQString(line.cells[first + c]).trimmed(), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<PastedLine> TStringGrid::RowsToPaste(const AnsiString& text) const {
+    std::vector<PastedLine> rows = PastedLines(text);
+    if (!rows.empty() && IsHeaderLine(rows.front())) rows.erase(rows.begin());
+    const std::size_t columns = ColCount() - 1;
+    auto isRowNumber = [](const AnsiString& cell) {
+        return std::all_of(cell.str().begin(), cell.str().end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (PastedLine& row : rows) {
+        if (row.cells.size() == columns + 1 && isRowNumber(row.cells.front()))
+            row.cells.erase(row.cells.begin());
+        if (row.cells.size() > columns) {
+            QStringList titles;
+            for (int c = 1; c < ColCount(); ++c) titles << ToQString(Cells(c, 0)).trimmed();
+            throw Exception(FromQString(QStringLiteral("Línea %1: tiene %2 columnas; se esperan %3: %4")
+                                            .arg(row.line)
+                                            .arg(row.cells.size())
+                                            .arg(columns)
+                                            .arg(titles.join(", "))));
+        }
+        row.cells.resize(columns);
+    }
+    return rows;
 }

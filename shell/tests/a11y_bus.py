@@ -30,6 +30,7 @@ INNER_LIMIT = 25
 INSIDE = "A11Y_BUS_INSIDE"
 
 pyatspi = None  # imported once DISPLAY and the session bus are set
+PROGRAM = PROGRAM_ENV = None  # the program under test and its environment
 
 
 def control_at(root, group, left, top):
@@ -164,10 +165,110 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+def clipboard():
+    """The display's clipboard, held by this process while it sets it (the
+    program asks for its text while the bus is pumped)."""
+    os.environ["NO_AT_BRIDGE"] = "1"  # this process is no application on the bus
+    import gi
+    gi.require_version("Gtk", "3.0")
+    gi.require_version("Gdk", "3.0")
+    from gi.repository import Gdk, Gtk
+    Gtk.init_check()
+    return Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD)
+
+
+def paste(text):
+    """Ctrl+V, to the control that has the keyboard, with text on the clipboard."""
+    clipboard().set_text(text, -1)
+    pump(0.1)
+    keys("ctrl+v")
+    # Nothing is asked of the program until it has the text: it waits for it
+    # from this process, which answers only while it pumps.
+    pump(0.5)
+
+
+def copied():
+    """The clipboard's text, as the program put it there."""
+    pump(0.1)
+    return clipboard().wait_for_text()
+
+
+def paste_refused(app, frame, heard, text, box, grid, problems):
+    """A paste the window refuses whole: its box, and the grid as it was."""
+    before = grid_rows(grid)
+    heard.clear()
+    paste(text)
+    acknowledge_message(app, os.path.basename(PROGRAM), box)
+    heard.require_notice(None, problems)
+    problems.check(grid_rows(grid) == before, f"after a refused paste the grid reads {grid_rows(grid)}, not {before}")
+
+
+def focus_by_tab(frame, before, heard):
+    """From the edit named before, Tab: the keyboard to the view after it."""
+    edit = find_one(frame, pyatspi.ROLE_TEXT, before)
+    actions = edit.queryAction()
+    actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
+    wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), f"the keyboard in {before!r}")
+    pump(0.2)
+    heard.focus.clear()
+    keys("Tab")
+    wait_for(lambda: heard.focus and heard.focus[-1][0] in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM),
+             "a current cell", timeout=3)
+
+
+def copy_all_and_paste_afresh(frame, view, before, heard, read, problems):
+    """"Copiar todo" from the view's menu, heard; the copy pasted into the
+    program's grid in a fresh window reads as this one does."""
+    shown_here = read(find_one(frame, pyatspi.ROLE_TABLE, view))
+    heard.clear()
+    keys("shift+F10")
+    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "the menu", timeout=3)
+    keys("Down", "Return")
+    heard.require_notice(f"Copiado: {len([r for r in shown_here if any(r)])} filas", problems)
+    text = copied()
+    print(f"  Copiar todo put {text!r} on the clipboard")
+    process = subprocess.Popen([PROGRAM], env=PROGRAM_ENV, stdin=subprocess.DEVNULL)
+    try:
+        app = find_application(process.pid, os.path.basename(PROGRAM))
+        fresh = wait_for(lambda: next((w for w in app if w is not None and w.name == frame.name), None),
+                         "the fresh window")
+        focus_by_tab(fresh, before, heard)
+        paste(text)
+        grid = find_one(fresh, pyatspi.ROLE_TABLE, view)
+        wait_for(lambda: read(grid) == shown_here, "the pasted table in the fresh window", timeout=3)
+        print(f"  pasted into a fresh window, its grid reads {read(grid)}")
+        press(find_one(fresh, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+        process.wait(timeout=WAIT)
+    except RuntimeError as error:
+        problems.check(False, f"the copy pasted into a fresh window: {error}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def menu_on_button(frame, caption, heard, problems):
+    """Tab from the view that has the keyboard to the button after it; Shift+F10
+    there opens its menu, Gráfica… current."""
+    heard.focus.clear()
+    keys("Tab")
+    wait_for(lambda: (pyatspi.ROLE_PUSH_BUTTON, caption) in heard.focus, f"the keyboard on {caption!r}", timeout=3)
+    pump(0.2)
+    heard.focus.clear()
+    keys("shift+F10")
+    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}", timeout=3)
+    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+    print(f"  Shift+F10 on {caption!r}: the menu opened with {entry!r} current")
+    problems.check(entry == "Gráfica…", f"the menu of {caption!r} opened with {entry!r} current, not 'Gráfica…'")
+    keys("Escape")
+    pump(0.2)
+
+
 def enter_by_tab(frame, before, view, cell, heard, problems):
     """Tab from the edit named before into the view: the view takes the
     keyboard and then its current cell is said to have it, the cell that
-    shows cell; Shift+F10 there opens the menu with an entry current."""
+    shows cell; Shift+F10 there opens the menu with Copiar current, as the
+    row the keyboard is on is there to copy."""
     edit = find_one(frame, pyatspi.ROLE_TEXT, before)
     actions = edit.queryAction()
     actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
@@ -184,7 +285,7 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
     entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
     print(f"  Shift+F10 in {view!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Copiar todo", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar todo'")
+    problems.check(entry == "Copiar", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar'")
     keys("Escape")
     pump(0.2)
 
@@ -205,6 +306,19 @@ def student_grades(app, frame, heard, problems):
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
     problems.check(grid_rows(grid) == [["1", "Ana", "8.5"], ["", "", ""]], f"grid reads {grid_rows(grid)}")
     enter_by_tab(frame, "Nota", "Alumnos", "Ana", heard, problems)
+    # Three students from a spreadsheet, Ctrl+V on the grid, in one note.
+    heard.clear()
+    paste("Luis\t7\nBea\t6.5\r\nCarla\t9\n")
+    heard.require_notice("Pegadas 3 filas", problems)
+    pasted = [["1", "Ana", "8.5"], ["2", "Luis", "7"], ["3", "Bea", "6.5"], ["4", "Carla", "9"], ["", "", ""]]
+    problems.check(grid_rows(grid) == pasted, f"after the paste the grid reads {grid_rows(grid)}")
+    paste_refused(app, frame, heard, "Dan\t5\nEva\tx", "Línea 2: 'x' no es un valor de punto flotante válido",
+                  grid, problems)
+    paste_refused(app, frame, heard, "".join(f"A{i}\t{i}\n" for i in range(101)),
+                  "No se pueden agregar más de 100 alumnos", grid, problems)
+    menu_on_button(frame, "Agregar", heard, problems)
+    focus_by_tab(frame, "Nota", heard)
+    copy_all_and_paste_afresh(frame, "Alumnos", "Nota", heard, grid_rows, problems)
     return []
 
 
@@ -220,6 +334,11 @@ def array_operations(app, frame, heard, problems):
     items = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
     problems.check(list_items(items) == ["5"], f"list reads {list_items(items)}, not ['5']")
     enter_by_tab(frame, "Numero de Elementos", "Elementos", "5", heard, problems)
+    # Numbers one per line or per cell, appended after the one there.
+    heard.clear()
+    paste("1\t3\n0.5\n")
+    heard.require_notice("Pegadas 3 líneas", problems)
+    problems.check(list_items(items) == ["5", "1", "3", "0.5"], f"after the paste the list reads {list_items(items)}")
     return []
 
 
@@ -242,6 +361,25 @@ def linear_regression(app, frame, heard, problems):
     problems.check(grid_rows(grid) == [["1", "1", "3"], ["2", "2", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
     enter_by_tab(frame, "y", "Puntos", "1", heard, problems)
+    # Cleared, then three points from a spreadsheet, Ctrl+V on the grid, and Calcular.
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Limpiar"))
+    wait_for(lambda: not shown(equation), "the equation cleared")
+    focus_by_tab(frame, "y", heard)
+    heard.clear()
+    paste("x\ty\n1\t1\n2\t4\n3\t7\n")
+    heard.require_notice("Pegadas 3 filas", problems)
+    pasted = [["1", "1", "1"], ["2", "2", "4"], ["3", "3", "7"], ["", "", ""]]
+    problems.check(grid_rows(grid) == pasted, f"after the paste the grid reads {grid_rows(grid)}")
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Calcular"))
+    wait_for(lambda: shown(equation) == "Y = 3 X -2", "the equation of the pasted points")
+    focus_by_tab(frame, "y", heard)
+    paste_refused(app, frame, heard, "4\t10\n5", "Línea 2: No se ingresaron completamente los datos",
+                  grid, problems)
+    paste_refused(app, frame, heard, "".join(f"{i}\t{i}\n" for i in range(101)),
+                  "No se pueden agregar más de 100 puntos", grid, problems)
+    menu_on_button(frame, "Agregar", heard, problems)
+    focus_by_tab(frame, "y", heard)
+    copy_all_and_paste_afresh(frame, "Puntos", "y", heard, grid_rows, problems)
     return []
 
 
@@ -507,6 +645,8 @@ def run_program(program):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ACCESSIBILITY"):
         env.pop(scaling, None)  # the result labels are found at their designed positions
+    global PROGRAM, PROGRAM_ENV
+    PROGRAM, PROGRAM_ENV = program, env  # a second window of it, opened afresh
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
     try:
         app = find_application(process.pid, name)
@@ -514,11 +654,13 @@ def run_program(program):
                          f"the window {window.caption!r}")
         problems = Problems()
         problems.check(app.name == name, f"the application is named {app.name!r} on the bus")
+        # The hostile questions first, while this window has the keyboard: a
+        # use may open a second window of the program, which keeps it after.
+        problems += ask_hostile_questions(frame, process)
         result_labels = window.use(app, frame, heard, problems)
         pump(0.2)
         problems += ask_every_question(frame)
         problems += read_window(frame, result_labels)
-        problems += ask_hostile_questions(frame, process)
         edits = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT]
         problems.check(sorted(edits) == sorted(window.edits), f"the edits are named {edits}, not {window.edits}")
         buttons = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]

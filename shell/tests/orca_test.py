@@ -66,8 +66,9 @@ SCRIPTS = {
         Step("keys:ctrl+Right", []),
         Step("keys:Tab", ["Nota text"]),
         Step("keys:Tab", ["table with 2 rows 2 columns", "Ana", "12"]),  # its current cell, read
-        Step("keys:shift+F10", ["Copiar todo"]),  # the menu's first entry that can be chosen
-        Step("keys:Escape", []),
+        # The menu's first entry that can be chosen: the keyboard's row is there to copy.
+        Step("keys:shift+F10", ["Copiar"]),
+        Step("keys:Return", ["notification Copiado: fila 1"]),
     ]),
     "array_operations": Script("Operaciones Basicas en un Arreglo", [
         Step("type:12", []),

@@ -1,6 +1,8 @@
 // The chart of the students window: one bar per student in the grid's order,
 // following each add, ordering and error; and the grid's context menu.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
@@ -122,7 +124,8 @@ TEST_F(AlumnosChart, ReadsAtAGlance) {
 
 TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     QTableWidget* table = Form1->GrdAlumnos->Table();
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "Gráfica…"});
+    QApplication::clipboard()->clear();  // nothing to paste yet
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
     ASSERT_TRUE(add("Carla", "7").empty());
     ASSERT_TRUE(add("Ana", "9.5").empty());
     for (MenuWay way : EveryMenuWay()) {
@@ -134,7 +137,7 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     // The empty row the grid keeps below the students is never copied.
     table->setCurrentCell(2, 0);
     EXPECT_EQ(MenuEntries(OpenMenu(table, MenuWay::ShiftF10)),
-              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Gráfica…"}));
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar filas", "Gráfica…"}));
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

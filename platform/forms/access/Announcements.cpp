@@ -168,15 +168,24 @@ struct HandlerNotes::Notes {
 
     QString text() const;
 
+    // A box speaks for what was noted before it.
+    void forgetBeforeBox() {
+        entries.clear();
+        focus = nullptr;
+        instead.clear();
+    }
+
     std::vector<Entry> entries;
     QPointer<QWidget> focus;
-    bool box = false;
+    QString instead;
+    QPointer<QWidget> insteadWindow;
 };
 
 // The results, in one breath, and the rows and lines written; what was
 // emptied only when nothing was written (the fields an add empties are not
 // news); then where the keyboard is.
 QString HandlerNotes::Notes::text() const {
+    if (!instead.isEmpty()) return instead;
     QStringList results;
     QStringList written;
     QStringList emptied;
@@ -235,8 +244,9 @@ HandlerNotes::~HandlerNotes() {
 }
 
 void HandlerNotes::Tell() {
-    if (notes_->box) return;
-    QWidget* window = notes_->focus ? notes_->focus->window() : nullptr;
+    QWidget* window = notes_->insteadWindow ? notes_->insteadWindow.data()
+                      : notes_->focus       ? notes_->focus->window()
+                                            : nullptr;
     for (const Notes::Entry& e : notes_->entries)
         if (!window && e.control) window = e.control->window();
     const QString text = notes_->text();
@@ -276,12 +286,23 @@ void TakeHandlerNotes() {
                 running.pop_back();
                 if (endedWell) notes->Tell();
             },
-        // A handler that opened a box has spoken through it.
+        // A box speaks for what the handler did before it.
         .boxOpening =
             [] {
-                if (auto* notes = HandlerNotes::Running()) notes->box = true;
+                if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
             },
     });
+}
+
+void NoteInstead(QWidget* window, const QString& text) {
+    if (auto* notes = HandlerNotes::Running()) {
+        notes->instead = text;
+        notes->insteadWindow = window->window();
+    }
+}
+
+void Announce(QWidget* window, const QString& text) {
+    if (window && !text.isEmpty()) tell(window->window(), text);
 }
 
 QString LastAnnouncement(const QWidget* window) { return window->property(AnnouncementProperty).toString(); }

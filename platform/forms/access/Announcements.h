@@ -3,9 +3,12 @@
 // takes in at a glance: the results it wrote, each after its caption; the grid
 // row it wrote; what it emptied; and where it left the keyboard. The controls
 // note what the running handler does to them; once the handler is done, it is
-// told, once, as a notification on the accessibility bus, which a screen reader reads out without moving the
-// keyboard. Nothing is shown in the window for it. A handler that opened a box has spoken through the box,
-// and one cut short is told by the error box: neither adds a word.
+// told, once, as a notification on the accessibility
+// bus, which a screen reader reads out without moving the keyboard. Nothing is
+// shown in the window for it. What a handler did before a box opened is spoken
+// through the box, so only what it did after its last box closed is told (a
+// fill through prompts lists what it filled); one cut short is told by the
+// error box and adds no word.
 
 class QString;
 class QWidget;
@@ -40,6 +43,13 @@ void NoteText(QWidget* control);       // an edit's or a label's text written or
 void NoteRow(QWidget* grid, int row);  // a grid row written (row 0 the header row)
 void NoteLines(QWidget* list);         // a list's lines written or emptied
 void NoteFocus(QWidget* control);      // the keyboard given to the control
+// The handler's work told in these words, in the control's window, instead of
+// what the controls noted ("Pegadas 3 filas"), unless a box opens after it.
+void NoteInstead(QWidget* control, const QString& text);
+
+// Tells the window's user now, as a handler's notes are told: for what the
+// user does outside a handler ("Copiado: fila 1").
+void Announce(QWidget* window, const QString& text);
 
 // What the window told last (empty until it has told something).
 QString LastAnnouncement(const QWidget* window);

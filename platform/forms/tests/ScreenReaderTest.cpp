@@ -489,22 +489,26 @@ TEST_F(ScreenReader, TheAnnouncementIsHeardInAdditionAndNothingIsShownForIt) {
     EXPECT_EQ(Spoken->EdSuma->Text(), "");
 }
 
-// The first entry that can be chosen: "Copiar" needs a selection, "Copiar
-// todo" some data.
+// The first entry that can be chosen: "Copiar" needs a row to copy (one
+// selected, or the one the keyboard is on), "Copiar todo" some data.
 TEST_F(ScreenReader, AMenuOpenedFromTheKeyboardHasItsFirstChoosableEntryCurrent) {
     Click(Spoken->btnOrdenar);
     QTableWidget* table = Spoken->Grid->Table();
+    const int emptyRow = table->rowCount() - 1;
     struct Case {
         MenuWay way;
         bool selected;
+        int keyboardRow;
         const char* current;  // nullptr: none
     };
-    const Case cases[] = {{MenuWay::ShiftF10, false, "Copiar todo"},
-                          {MenuWay::MenuKey, false, "Copiar todo"},
-                          {MenuWay::ShiftF10, true, "Copiar"},
-                          {MenuWay::RightClick, true, nullptr}};
+    const Case cases[] = {{MenuWay::ShiftF10, false, emptyRow, "Copiar todo"},
+                          {MenuWay::MenuKey, false, emptyRow, "Copiar todo"},
+                          {MenuWay::MenuKey, false, 0, "Copiar"},
+                          {MenuWay::ShiftF10, true, 0, "Copiar"},
+                          {MenuWay::RightClick, true, 0, nullptr}};
     for (const Case& c : cases) {
         table->clearSelection();
+        table->setCurrentCell(c.keyboardRow, 0, QItemSelectionModel::NoUpdate);
         if (c.selected) table->selectRow(0);
         QMenu* menu = OpenMenu(table, c.way);
         ASSERT_NE(menu, nullptr) << NameOf(c.way);

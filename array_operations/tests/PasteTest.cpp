@@ -1,0 +1,110 @@
+// Numbers pasted into the list, one per line or per cell, appended as
+// Insertar at the end appends one, all of a block or none of it; and what a
+// screen reader hears of a fill through the prompts.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "forms/access/Announcements.h"
+#include "testing/ContextMenuTesting.h"
+#include "testing/FormTesting.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items items() {
+    Items shown;
+    for (int i = 0; i < Form1->LstNum->Items()->Count(); ++i)
+        shown.push_back(Form1->LstNum->Items()->Strings(i).str());
+    return shown;
+}
+
+// Ctrl+V on the list, as a user pastes, with the text on the clipboard.
+std::vector<ModalBox> paste(const std::string& text, std::vector<Reply> replies = {}) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    Form1->LstNum->SetFocus();
+    return WithReplies(std::move(replies),
+                       [] { QTest::keyClick(Form1->LstNum->List(), Qt::Key_V, Qt::ControlModifier); });
+}
+
+std::vector<ModalBox> fill(const std::vector<std::string>& answers) {
+    TypeInto(Form1->edN, std::to_string(answers.size()));
+    std::vector<Reply> replies;
+    for (const std::string& answer : answers) replies.push_back(Reply::Type(answer));
+    return WithReplies(replies, [] { Click(Form1->btnIngresar); });
+}
+
+std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
+
+class ArregloPaste : public FormTest<TForm1, &Form1> {
+protected:
+    void SetUp() override {
+        std::fill(std::begin(datos), std::end(datos), 0.0f);
+        n = 0;
+        FormTest::SetUp();
+    }
+};
+
+TEST_F(ArregloPaste, NumbersOnePerLineOrPerCellAreAppendedAfterTheElementsInUse) {
+    fill({"1", "2"});
+    datos[2] = 99;  // beyond the count: overwritten, as Insertar at the end overwrites it
+    EXPECT_TRUE(paste("3\t4\n0.1\n").empty());
+    EXPECT_EQ(items(), (Items{"1", "2", "3", "4", "0.100000001490116"}));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(datos[4], 0.1f);
+    EXPECT_EQ(told(), "Pegadas 3 líneas");
+    EXPECT_EQ(Form1->edN->Text(), "2") << "as after Insertar, the count typed stays";
+}
+
+TEST_F(ArregloPaste, ABlockWithOneBadNumberOrTooManyIsRefusedWhole) {
+    paste("1\n2");
+    std::string ninetyNine;
+    for (int i = 0; i < 99; ++i) ninetyNine += "7\n";
+    const struct {
+        std::string text;
+        ModalBox box;
+    } refused[] = {
+        {"3\n4\tx", ErrorBox("Línea 2: 'x' no es un valor de punto flotante válido")},
+        {"3\n\n4", ErrorBox("Línea 2: '' no es un valor de punto flotante válido")},
+        {"3\t\t4", ErrorBox("Línea 1: '' no es un valor de punto flotante válido")},
+        {ninetyNine, Message("No se pueden insertar más de 100 elementos")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text.substr(0, 10));
+        EXPECT_EQ(paste(c.text, {Reply::Ok()}), std::vector{c.box});
+        EXPECT_EQ(items(), (Items{"1", "2"}));
+        EXPECT_EQ(n, 2);
+    }
+}
+
+TEST_F(ArregloPaste, WhatCopiarTodoCopiedPastesBackAsTheSameListInAFreshWindow) {
+    fill({"5", "-1", "8.3"});
+    const Items before = items();
+    const std::string copied = CopyFromMenu(Form1->LstNum->List(), "Copiar todo");
+    EXPECT_EQ(told(), "Copiado: 3 líneas");
+    ReopenWindow();
+    n = 0;
+    QApplication::clipboard()->setText(QString::fromStdString(copied));
+    ChooseEntry(OpenMenu(Form1->LstNum->List(), MenuWay::MenuKey), "Pegar líneas");
+    EXPECT_EQ(items(), before);
+}
+
+TEST_F(ArregloPaste, AFillThatEndsWellIsHeardAsOrdenarIs) {
+    fill({"9", "1", "5"});
+    EXPECT_EQ(told(), "Elementos: 9, 1, 5");
+    Click(Form1->brnOrdenar);
+    EXPECT_EQ(told(), "Elementos: 1, 5, 9");
+    // A fill cut short is told by its error box alone.
+    TypeInto(Form1->edN, "2");
+    WithReplies({Reply::Type("4"), Reply::Type("x"), Reply::Ok()}, [] { Click(Form1->btnIngresar); });
+    EXPECT_EQ(told(), "Elementos: 1, 5, 9");
+}
+
+}  // namespace
