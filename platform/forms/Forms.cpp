@@ -22,6 +22,7 @@
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
+#include "forms/QtTranslations.h"
 #include "forms/WindowAccessible.h"
 #include "text/Conversions.h"
 
@@ -212,6 +213,7 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {programName, nullptr};
     qt_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations();
     title_ = programFileName();
     QCoreApplication::setApplicationName(ToQString(title_));
     SetBoxTitle(title_);
