@@ -57,7 +57,6 @@ function(add_form_program name)
   list(TRANSFORM others APPEND " (1)")
   list(TRANSFORM others PREPEND ".BR ")
   list(JOIN others ",\n" MAN_VEASE)
-  string(REPLACE "\\n" "\n" MAN_VEASE "${MAN_VEASE}")
   set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.1)
   configure_file(${SHELL_MAN_DIR}/${name}.1.in ${page} @ONLY)
   add_custom_command(OUTPUT ${page}.gz
