@@ -5,7 +5,8 @@
 # <name>_window, and the executable <name> is the shell's entry point compiled
 # against that window. Tests link the two libraries, so nothing is built twice.
 # It installs with shell/desktop/<name>.desktop, shell/icons/<name>.svg (and
-# PNGs drawn from it) and shell/metainfo/<name>.metainfo.xml.in.
+# PNGs drawn from it), shell/metainfo/<name>.metainfo.xml.in and its manual
+# page, shell/man/<name>.1.in.
 function(add_form_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOW;LOGIC")
 
@@ -42,6 +43,27 @@ function(add_form_program name)
   set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${METAINFO_ID}.metainfo.xml)
   configure_file(${SHELL_METAINFO_DIR}/${name}.metainfo.xml.in ${metainfo} @ONLY)
   install(FILES ${metainfo} DESTINATION share/metainfo)
+
+  # Its manual page, with what every window shares (shell/man/*.man) and the
+  # other programs filled in, compressed as Debian wants it: gzip -9n.
+  foreach(part IN ITEMS numeros teclado grafica)
+    string(TOUPPER ${part} upper)
+    file(READ ${SHELL_MAN_DIR}/${part}.man text)
+    string(STRIP "${text}" MAN_${upper})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SHELL_MAN_DIR}/${part}.man)
+  endforeach()
+  set(others ${FORM_PROGRAMS})
+  list(REMOVE_ITEM others ${name})
+  list(TRANSFORM others APPEND " (1)")
+  list(TRANSFORM others PREPEND ".BR ")
+  list(JOIN others ",\n" MAN_VEASE)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.1)
+  configure_file(${SHELL_MAN_DIR}/${name}.1.in ${page} @ONLY)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND gzip -9n --force --keep ${page}
+    DEPENDS ${page} VERBATIM)
+  add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION share/man/man1)
 endfunction()
 
 # The screen-reader test reads the accessibility bus through Debian's pyatspi,

@@ -82,13 +82,12 @@ QString boxText(const AnsiString& text) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// A modal box with the text and an "Aceptar" button, titled with the
+// A modal box with the text and an OK button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     TellBoxOpening();
     ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), boxText(text), QMessageBox::Ok, BoxParent());
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText("Aceptar");
     // A button hides the box without done(); it says so just before.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { UnmapBeforeClosing(&box); });
     WidenForTitle(box);
@@ -114,8 +113,9 @@ AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const A
     dialog.setWindowTitle(ToQString(caption));
     dialog.setLabelText(ToQString(prompt));
     dialog.setTextValue(ToQString(defaultText));
-    dialog.setOkButtonText("Aceptar");
-    dialog.setCancelButtonText("Cancelar");
+    // The dialog builds its layout, where the caption's room goes, only when
+    // first asked about its buttons.
+    dialog.okButtonText();
     WidenForTitle(dialog);
     if (ExecReturningFocus(dialog) != QDialog::Accepted) return defaultText;
     return FromQString(dialog.textValue());

@@ -16,6 +16,7 @@
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
+#include "forms/QtTranslations.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
 #include "forms/access/WindowAccessible.h"
@@ -189,6 +190,7 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {programName, nullptr};
     qt_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations();
     title_ = programFileName();
     QCoreApplication::setApplicationName(ToQString(title_));
     SetBoxTitle(title_);

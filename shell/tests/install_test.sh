@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a scratch prefix puts every built program there with its
-# desktop entry, its icons and its metainfo, and they pass check_install.sh.
+# desktop entry, its icons, its metainfo and its manual page, and the package's
+# documents, and they pass check_install.sh and check_documents.sh.
 #   install_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build="$1" source_dir="$2" version="$3"
@@ -11,6 +12,7 @@ mapfile -t programs < <(find "$prefix/bin" -type f -executable -printf '%f\n' | 
 [ ${#programs[@]} -gt 0 ] || { echo "FAIL: no program installed"; exit 1; }
 status=0
 bash "$(dirname "$0")/check_install.sh" "$prefix" "$source_dir" "$version" "${programs[@]}" || status=1
+bash "$(dirname "$0")/check_documents.sh" "$prefix" "$version" "${programs[@]}" || status=1
 # Nothing in the software centres that no installed program backs.
 for metainfo in "$prefix"/share/metainfo/*; do
   [ -e "$metainfo" ] || continue
