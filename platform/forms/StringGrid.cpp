@@ -70,6 +70,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
     ShowWholeTextOnHover(table);
+    ShortenCutItems(table);
     ReadCurrentCellOnFocus(table);
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
                      [this] { FitRowNumbers(); });
