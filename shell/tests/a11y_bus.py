@@ -205,6 +205,15 @@ def student_grades(app, frame, heard, problems):
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
     problems.check(grid_rows(grid) == [["1", "Ana", "8.5"], ["", "", ""]], f"grid reads {grid_rows(grid)}")
     enter_by_tab(frame, "Nota", "Alumnos", "Ana", heard, problems)
+    # A name's own blanks are data: read as stored, only the headers trimmed.
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nombre"), " x")
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "5")
+    heard.clear()
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+    heard.require_notice("Alumnos, fila 2: Nombre  x, Nota 5. Foco en Nombre", problems)
+    wait_for(lambda: grid_rows(grid)[1:2] == [["2", " x", "5"]], "the row 2, ' x', 5 in the grid")
+    problems.check(grid_rows(grid) == [["1", "Ana", "8.5"], ["2", " x", "5"], ["", "", ""]],
+                   f"grid reads {grid_rows(grid)}")
     return []
 
 
