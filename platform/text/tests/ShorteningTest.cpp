@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "text/Conversions.h"
+#include "text/DecimalSeparatorScope.h"
 #include "text/Shortening.h"
 
 namespace {
@@ -71,6 +79,66 @@ TEST(ShortenToWidth, MeasuresEveryCandidateAsTheCallerDoes) {
     };
     EXPECT_EQ(ShortenToWidth("2,23606797185422E-6", 11, wideEllipsis), "2,236…E-6");
     EXPECT_EQ(ShortenToWidth("2,23606797185422E-6", 19, wideEllipsis), "2,23606797185422E-6");
+}
+
+std::vector<std::string> exponentsOf(const std::string& text) {
+    static const std::regex exponent("E[+-]?[0-9]+");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), exponent); it != std::sregex_iterator();
+         ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+// The width of the text with each number's mantissa down to its first digit
+// and the mark: below it, no cut inside the digits can fit.
+int leastWithEveryExponent(const std::string& text) {
+    static const std::regex number("([0-9]+(?:[.,][0-9]+)?)(E[+-]?[0-9]+)?");
+    int least = characters(text);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        least -= std::max(0, static_cast<int>(it->length(1)) - 2);
+    return least;
+}
+
+// At every width, for numbers as the windows write them: the text fits (a lone
+// mark at the least), and every exponent is kept where a cut inside the digits
+// can fit; otherwise the text is its own beginning cut at the end.
+TEST(ShortenToWidth, EveryWidthGivesATextThatFitsAndKeepsTheExponentsOrItsBeginning) {
+    std::mt19937 random(27);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    const auto randomFloat = [&] {
+        float value;
+        do {
+            const std::uint32_t b = bits(random);
+            std::memcpy(&value, &b, sizeof value);
+        } while (!std::isfinite(value));
+        return value;
+    };
+    for (const char* separator : {".", ","}) {
+        DecimalSeparatorScope scope(separator);
+        for (int i = 0; i < 200; ++i) {
+            const float a = randomFloat(), b = randomFloat();
+            const std::string texts[] = {
+                FloatToStr(a).str(), FloatToStr(a).str() + (b > 0 ? " + " : "") + FloatToStr(b).str() + "i",
+                "Y = " + FloatToStr(a).str() + " X " + FloatToStr(b).str()};
+            for (const std::string& text : texts) {
+                const int whole = characters(text);
+                for (int width = 0; width <= whole; ++width) {
+                    SCOPED_TRACE(text + " in " + std::to_string(width));
+                    const std::string shown = ShortenToWidth(text, width, characters);
+                    EXPECT_LE(characters(shown), std::max(width, 1));
+                    if (width == whole) {
+                        EXPECT_EQ(shown, text);
+                    }
+                    if (exponentsOf(shown) == exponentsOf(text)) continue;
+                    EXPECT_LT(width, leastWithEveryExponent(text)) << shown;
+                    ASSERT_TRUE(shown.ends_with("…")) << shown;
+                    EXPECT_TRUE(text.starts_with(shown.substr(0, shown.size() - std::string("…").size())))
+                        << shown;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
