@@ -25,7 +25,7 @@ void multiplicar(Complejo z1, Complejo z2, Complejo& resultado) {
 
 void dividir(Complejo z1, Complejo z2, Complejo& resultado) {
     const double a = z1.real, b = z1.imag, c = z2.real, d = z2.imag;
-    const float q = NarrowToFloat(std::pow(c, 2.0) + std::pow(d, 2.0));
+    const float q = NarrowToNormalFloat(std::pow(c, 2.0) + std::pow(d, 2.0));
     resultado = {NarrowToFloat(Divide(a * c + b * d, q)), NarrowToFloat(Divide(b * c - a * d, q))};
 }
 

@@ -16,7 +16,8 @@ void restar(Complejo z1, Complejo z2, Complejo& resultado);
 void multiplicar(Complejo z1, Complejo z2, Complejo& resultado);
 // The denominator c² + d² is itself held as a float: beyond the float range it
 // raises EOverflow; zero (z2 = 0 + 0i, or a z2 so small that it squares to 0)
-// raises the division error.
+// raises the division error; a subnormal float, which keeps too few digits for
+// a quotient to be right, raises EUnderflow.
 void dividir(Complejo z1, Complejo z2, Complejo& resultado);
 
 // "a + bi", or "a-bi" where the imaginary part is negative; "a + 0i" for a

@@ -3,6 +3,17 @@
 #include <cmath>
 
 #include "text/Conversions.h"
+#include "text/Exceptions.h"
+
+AnsiString textoAjuste(const Punto* puntos, int n) {
+    try {
+        const std::optional<float> r2 = coeficienteDeterminacion(puntos, n);
+        return r2 ? "R² = " + ShortestFloatToStr(*r2) : AnsiString("R² no definido: todas las y son iguales");
+    } catch (const EInvalidOp&) {
+        // Points that have no line were given one: nothing measures its fit.
+        return "R² no definido: todas las x son iguales";
+    }
+}
 
 ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     ChartModel model;
@@ -21,8 +32,13 @@ ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     // A line left non-finite (never by regresion, which raises first) is not drawn.
     if (recta && std::isfinite(recta->m) && std::isfinite(recta->b)) {
         const AnsiString ecuacion = textoEcuacion(recta->m, recta->b);
-        model.line = ChartLine{recta->m, recta->b, ecuacion};
-        model.description += "; recta " + ecuacion;
+        // The blank that ends an equation with no intercept is not to stand
+        // before the semicolon.
+        std::string leyenda = ecuacion.str();
+        if (leyenda.ends_with(' ')) leyenda.pop_back();
+        leyenda += "; " + textoAjuste(puntos, n).str();
+        model.line = ChartLine{recta->m, recta->b, leyenda};
+        model.description += "; recta " + AnsiString(leyenda);
     }
     return model;
 }

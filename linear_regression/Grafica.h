@@ -1,6 +1,7 @@
 #pragma once
 // The regression chart: the points in use as a scatter, and the line of the
-// last Calcular while it belongs to them, its legend the window's equation.
+// last Calcular while it belongs to them, its legend the window's equation and
+// the line's R².
 // Each axis has its own scale, fitted to the points.
 
 #include <optional>
@@ -13,6 +14,10 @@ struct Recta {
     float m;
     float b;
 };
+
+// How well the line fits points 0 to n-1, as the legend and the description
+// say it: "R² = 0.25", in the chart's shortest notation, or why it is undefined.
+AnsiString textoAjuste(const Punto* puntos, int n);
 
 // The chart of points 0 to n-1 and, when given, their line.
 ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta);

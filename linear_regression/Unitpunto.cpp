@@ -88,48 +88,79 @@ Binario binario(float valor) {
     return partes;
 }
 
-}  // namespace
-
-void regresion(const Punto* puntos, int n, float& m, float& b) {
-    // Every coordinate is a whole number times a power of two, so over the
-    // smallest power of two of the x and that of the y the four sums are whole
-    // numbers, held exactly.
-    const int cuantos = n > 0 ? n : 0;
+// The sums of the least-squares line over points 0 to n-1, exact. Every
+// coordinate is a whole number times a power of two, so over the smallest
+// power of two of the x and that of the y the sums are whole numbers: x is
+// counted in units of 2^ex, y in units of 2^ey.
+struct Sumas {
+    int n = 0;
     int ex = 0, ey = 0;
+    mpz_class sx, sy, sxx, sxy, syy;
+};
+
+Sumas sumasExactas(const Punto* puntos, int n) {
+    Sumas s;
+    s.n = n > 0 ? n : 0;
     bool hayX = false, hayY = false;
-    for (int i = 0; i < cuantos; i++) {
+    for (int i = 0; i < s.n; i++) {
         const Binario x = binario(puntos[i].x), y = binario(puntos[i].y);
-        if (x.mantisa != 0 && (!hayX || x.exponente < ex)) ex = x.exponente, hayX = true;
-        if (y.mantisa != 0 && (!hayY || y.exponente < ey)) ey = y.exponente, hayY = true;
+        if (x.mantisa != 0 && (!hayX || x.exponente < s.ex)) s.ex = x.exponente, hayX = true;
+        if (y.mantisa != 0 && (!hayY || y.exponente < s.ey)) s.ey = y.exponente, hayY = true;
     }
-    mpz_class sx, sy, sxx, sxy, termino;
+    mpz_class termino;
     const auto sumar = [&termino](mpz_class& suma, std::int64_t valor, int corrimiento) {
         termino = static_cast<long>(valor);
         termino <<= static_cast<mp_bitcnt_t>(corrimiento);
         suma += termino;
     };
-    for (int i = 0; i < cuantos; i++) {
+    for (int i = 0; i < s.n; i++) {
         const Binario x = binario(puntos[i].x), y = binario(puntos[i].y);
-        const int corrimientoX = x.exponente - ex, corrimientoY = y.exponente - ey;
+        const int corrimientoX = x.exponente - s.ex, corrimientoY = y.exponente - s.ey;
         if (x.mantisa != 0) {
-            sumar(sx, x.mantisa, corrimientoX);
-            sumar(sxx, x.mantisa * x.mantisa, 2 * corrimientoX);
+            sumar(s.sx, x.mantisa, corrimientoX);
+            sumar(s.sxx, x.mantisa * x.mantisa, 2 * corrimientoX);
         }
-        if (y.mantisa != 0) sumar(sy, y.mantisa, corrimientoY);
-        if (x.mantisa != 0 && y.mantisa != 0) sumar(sxy, x.mantisa * y.mantisa, corrimientoX + corrimientoY);
+        if (y.mantisa != 0) {
+            sumar(s.sy, y.mantisa, corrimientoY);
+            sumar(s.syy, y.mantisa * y.mantisa, 2 * corrimientoY);
+        }
+        if (x.mantisa != 0 && y.mantisa != 0)
+            sumar(s.sxy, x.mantisa * y.mantisa, corrimientoX + corrimientoY);
     }
+    return s;
+}
 
-    // The normal equations, exact: d = n·Σxx − (Σx)² is zero exactly when there
-    // are fewer than two points or every x is the same, and then both
-    // numerators are zero too, so no line is always 0/0.
-    const mpz_class d = cuantos * sxx - sx * sx;
+// n times the centred sums of squares and products: n·Σxx − (Σx)², zero
+// exactly when there are fewer than two points or every x is the same.
+mpz_class dispersionX(const Sumas& s) { return s.n * s.sxx - s.sx * s.sx; }
+mpz_class dispersionY(const Sumas& s) { return s.n * s.syy - s.sy * s.sy; }
+mpz_class covarianza(const Sumas& s) { return s.n * s.sxy - s.sx * s.sy; }
+
+}  // namespace
+
+void regresion(const Punto* puntos, int n, float& m, float& b) {
+    const Sumas s = sumasExactas(puntos, n);
+    // The normal equations, exact: when d is zero both numerators are zero
+    // too, so no line is always 0/0.
+    const mpz_class d = dispersionX(s);
     if (d == 0) throw EInvalidOp();
-    const mpz_class numeradorM = cuantos * sxy - sx * sy;
-    const mpz_class numeradorB = sxx * sy - sxy * sx;
+    const mpz_class numeradorM = covarianza(s);
+    const mpz_class numeradorB = s.sxx * s.sy - s.sxy * s.sx;
 
     // Only the two divisions round, each once, straight to a float.
-    const float pendiente = flotanteMasCercano(numeradorM, ey - ex, d);
-    const float ordenada = flotanteMasCercano(numeradorB, ey, d);
+    const float pendiente = flotanteMasCercano(numeradorM, s.ey - s.ex, d);
+    const float ordenada = flotanteMasCercano(numeradorB, s.ey, d);
     m = pendiente;
     b = ordenada;
+}
+
+std::optional<float> coeficienteDeterminacion(const Punto* puntos, int n) {
+    const Sumas s = sumasExactas(puntos, n);
+    const mpz_class sxx = dispersionX(s);
+    if (sxx == 0) throw EInvalidOp();
+    const mpz_class syy = dispersionY(s);
+    if (syy == 0) return std::nullopt;
+    // The units of x and y cancel in the ratio, and so do the factors n.
+    const mpz_class sxy = covarianza(s);
+    return flotanteMasCercano(sxy * sxy, 0, sxx * syy);
 }

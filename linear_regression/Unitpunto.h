@@ -2,6 +2,8 @@
 // A point of the plane, and the least-squares straight line through a table of
 // them.
 
+#include <optional>
+
 struct Punto {
     float x = 0;
     float y = 0;
@@ -18,3 +20,9 @@ struct Punto {
 // intercept beyond the float range raises EOverflow. So no made-up slope,
 // infinity or NaN is ever stored.
 void regresion(const Punto* puntos, int n, float& m, float& b);
+
+// R² of that line, Sxy² / (Sxx · Syy) over the same exact sums, rounded once
+// to the nearest float: 1 for points on a line, 0 where x tells nothing of y.
+// With no line (as for regresion) raises EInvalidOp; with every y the same
+// (Syy = 0) it is undefined and the result is empty.
+std::optional<float> coeficienteDeterminacion(const Punto* puntos, int n);

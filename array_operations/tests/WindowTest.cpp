@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -377,7 +378,7 @@ TEST_F(ArregloWindow, AltIGoesBetweenIngresarAndInsertarAndSpaceClicksTheOneReac
     EXPECT_EQ(items(), Items{"5"});
 }
 
-TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView) {
+TEST_F(ArregloWindow, ALongValueIsShortenedInsideItsDigitsInTheListAndTheNewLineIsInView) {
     std::vector<std::string> answers(100, "1");
     answers[99] = "-1.17549435E-38";
     fillWith(answers);
@@ -385,10 +386,12 @@ TEST_F(ArregloWindow, ALongValueEndsWithAnEllipsisInTheListAndTheNewLineIsInView
     // Once the events of the fill are handled, as the user sees it.
     ExpectSoon([&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(99))); },
                "the line just added to come into view", std::chrono::seconds(2));
-    const QRect last = list->visualItemRect(list->item(99));
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
-    EXPECT_TRUE(TextEndsClearOfRightEdge(list->viewport(), last)) << "cut at the edge, no ellipsis";
-    EXPECT_EQ(ToolTipAt(list->viewport(), last.center()), "-1.17549435082229E-38");
+    EXPECT_EQ(list->item(99)->text(), "-1.17549435082229E-38");
+    const QString shown = ExpectItemShortenedAndWhole(list, list->model()->index(99, 0));
+    EXPECT_TRUE(shown.startsWith("-1.1")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…E-38")))
+        << "the exponent is lost: " << shown.toStdString();
     EXPECT_EQ(ToolTipAt(list->viewport(), list->visualItemRect(list->item(98)).center()), "");
 }
 

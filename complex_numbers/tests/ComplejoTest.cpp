@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {1 + 0x1p-12f, 1}, {0x1p-11f + 0x1p-24f, 2 + 0x1p-11f},
                       "0.000488340854644775 + 2.00048828125i"},
         // c² + d² = 2^121 still fits the float range.
+        // c² + d² = 2^-126, the smallest normal float, keeps every digit.
+        OperationCase{"QuotientByTheSmallestNormalDenominator", dividir, {0x1p-63f, 0x1p-63f}, {0x1p-63f, 0},
+                      {1, 1}, "1 + 1i"},
         OperationCase{"QuotientOfLargeParts", dividir, {0x1p61f, 0}, {0x1p60f, 0x1p60f}, {1, -1}, "1-1i"},
         OperationCase{"LargeResultInScientificNotation", multiplicar, {1e10f, 0}, {1e10f, 1},
                       {1e20f, 1e10f}, "1.00000002004088E20 + 10000000000i"}),
@@ -102,6 +105,7 @@ TEST_P(Failures, RaiseTheFloatingPointErrorAndLeaveTheResultAsItWas) {
 const char* const invalidOp = "Operación de punto flotante no válida";
 const char* const zeroDivide = "División de punto flotante por cero";
 const char* const overflow = "Desbordamiento de punto flotante";
+const char* const underflow = "Desbordamiento inferior de punto flotante";
 
 INSTANTIATE_TEST_SUITE_P(
     Complejos, Failures,
@@ -111,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DivisionOfZeroByZero", dividir, {0, 0}, {0, 0}, invalidOp},
         // 1e-30² is below the smallest float, so the stored denominator is 0.
         FailureCase{"DivisorThatSquaresToZero", dividir, {1, 0}, {1e-30f, 0}, zeroDivide},
+        // c² + d² = 7.03e-46 is stored as the subnormal 1.4e-45: the quotient would
+        // be shown as -4520.67-0.0000483i instead of -9015.72-0.0000964i.
+        FailureCase{"DenominatorThatLosesItsDigits",
+                    dividir,
+                    {2.389829221218032E-19f, 2.554891671533464E-27f},
+                    {-2.650734831344713E-23f, 9.783686511712439E-39f},
+                    underflow},
+        // The largest subnormal, just below the smallest normal float.
+        FailureCase{"DenominatorJustBelowTheNormalFloats", dividir, {1, 0}, {0x1.fffffep-64f, 0}, underflow},
         // The quotient, 5e-20, would fit; the denominator 4e38 does not.
         FailureCase{"DenominatorBeyondTheFloatRange", dividir, {1, 0}, {2e19f, 0}, overflow},
         FailureCase{"QuotientBeyondTheFloatRange", dividir, {3e38f, 0}, {0.5f, 0}, overflow},

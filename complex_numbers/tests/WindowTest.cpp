@@ -51,6 +51,10 @@ TEST_F(ComplejosWindow, CalculateWritesTheFourResultsAndLeavesTheOperandsAsTyped
     } rows[] = {
         {{"1", "2", "3", "4"}, {"4 + 6i", "-2-2i", "-5 + 10i", "0.439999997615814 + 0.0799999982118607i"}},
         {{"10", "5", "1", "2"}, {"11 + 7i", "9 + 3i", "0 + 25i", "4-3i"}},
+        // c² + d² = 2^-126, the smallest normal float: still divided by.
+        {{"1.0842021724855E-19", "1.0842021724855E-19", "1.0842021724855E-19", "0"},
+         {"2.16840434497101E-19 + 1.0842021724855E-19i", "0 + 1.0842021724855E-19i",
+          "1.17549435082229E-38 + 1.17549435082229E-38i", "1 + 1i"}},
         // Zero imaginary parts, one of them -0, all written " + 0i".
         {{" 1.50", "-0", "2", "0"}, {"3.5 + 0i", "-0.5 + 0i", "3 + 0i", "0.75 + 0i"}},
     };
@@ -92,6 +96,10 @@ TEST_F(ComplejosWindow, ARefusedCalculationShowsItsErrorAndKeepsThePreviousResul
          "simple"},
         {{"1", "2", "0", "0"}, "Operación de punto flotante no válida"},
         {{"1", "0", "1e-30", "0"}, "División de punto flotante por cero"},
+        // c² + d² is stored as a subnormal float, which kept no correct digit.
+        {{"2.389829221218032E-19", "2.554891671533464E-27", "-2.650734831344713E-23",
+          "9.783686511712439E-39"},
+         "Desbordamiento inferior de punto flotante"},
         // Sum, difference and product fit; the divisor's c² + d² does not.
         {{"1", "0", "2e19", "0"}, "Desbordamiento de punto flotante"},
         // The sum is computed first and fails; nothing at all is written.

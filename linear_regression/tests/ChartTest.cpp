@@ -106,19 +106,21 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         bool box;
         std::vector<XY> points;
         std::optional<XY> line;
+        const char* r2 = "";
     } steps[] = {
         {"first add", adding("1", "3"), false, {{1, 3}}, std::nullopt},
         {"Calcular with one point fails", clicking(&TForm1::btnCalcular), true, {{1, 3}}, std::nullopt},
         {"second add", adding("2", "5"), false, {{1, 3}, {2, 5}}, std::nullopt},
-        {"Calcular", clicking(&TForm1::btnCalcular), false, {{1, 3}, {2, 5}}, XY{2, 1}},
-        {"an x that is no number", adding("x", "1"), true, {{1, 3}, {2, 5}}, XY{2, 1}},
-        {"an empty y", adding("4", ""), true, {{1, 3}, {2, 5}}, XY{2, 1}},
+        {"Calcular", clicking(&TForm1::btnCalcular), false, {{1, 3}, {2, 5}}, XY{2, 1}, "R² = 1"},
+        {"an x that is no number", adding("x", "1"), true, {{1, 3}, {2, 5}}, XY{2, 1}, "R² = 1"},
+        {"an empty y", adding("4", ""), true, {{1, 3}, {2, 5}}, XY{2, 1}, "R² = 1"},
         {"an add after Calcular", adding("3", "8"), false, {{1, 3}, {2, 5}, {3, 8}}, std::nullopt},
         {"Calcular again",
          clicking(&TForm1::btnCalcular),
          false,
          {{1, 3}, {2, 5}, {3, 8}},
-         XY{2.5f, 1.0f / 3}},
+         XY{2.5f, 1.0f / 3},
+         "R² = 0.9868421"},
         {"Limpiar", clicking(&TForm1::btnLimpiar), false, {}, std::nullopt},
         {"Calcular with no point fails", clicking(&TForm1::btnCalcular), true, {}, std::nullopt},
         {"an add after Limpiar", adding("-1", "0.5"), false, {{-1, 0.5}}, std::nullopt},
@@ -131,9 +133,10 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         EXPECT_EQ(chartLine(), step.line);
         // What the chart says in words follows too.
         EXPECT_EQ(chart()->accessibleDescription().toStdString(), chart()->model().description.str());
-        // Its legend is the equation the window shows.
+        // Its legend is the equation the window shows, then the R² of the
+        // points on the chart.
         if (step.line) {
-            EXPECT_EQ(chart()->model().line->label, Form1->EdEcuacion->Text());
+            EXPECT_EQ(chart()->model().line->label, Form1->EdEcuacion->Text() + "; " + step.r2);
         }
     }
 }

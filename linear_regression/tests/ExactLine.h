@@ -10,7 +10,9 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Unitpunto.h"
@@ -169,21 +171,49 @@ struct Line {
     Rational intercept;
 };
 
-inline Line LeastSquares(const std::vector<Punto>& points) {
-    // With X = x·2^150 and Y = y·2^150: slope = (nΣXY − ΣXΣY) / (nΣXX − (ΣX)²),
-    // intercept = (ΣXX·ΣY − ΣXY·ΣX) / ((nΣXX − (ΣX)²)·2^150).
-    Whole sx, sy, sxx, sxy;
+// The sums over the points of X = x·2^150 and Y = y·2^150, whole numbers.
+struct Sums {
+    Whole count, sx, sy, sxx, syy, sxy;
+};
+
+inline Sums SumsOf(const std::vector<Punto>& points) {
+    Sums s{Whole(static_cast<std::int64_t>(points.size())), {}, {}, {}, {}, {}};
     for (const Punto& p : points) {
         const Whole x = Whole::Scaled(p.x), y = Whole::Scaled(p.y);
-        sx = sx + x;
-        sy = sy + y;
-        sxx = sxx + x * x;
-        sxy = sxy + x * y;
+        s.sx = s.sx + x;
+        s.sy = s.sy + y;
+        s.sxx = s.sxx + x * x;
+        s.syy = s.syy + y * y;
+        s.sxy = s.sxy + x * y;
     }
-    const Whole count(static_cast<std::int64_t>(points.size()));
-    const Whole d = count * sxx - sx * sx;
+    return s;
+}
+
+inline Line LeastSquares(const std::vector<Punto>& points) {
+    // slope = (nΣXY − ΣXΣY) / (nΣXX − (ΣX)²),
+    // intercept = (ΣXX·ΣY − ΣXY·ΣX) / ((nΣXX − (ΣX)²)·2^150).
+    const Sums s = SumsOf(points);
+    const Whole d = s.count * s.sxx - s.sx * s.sx;
     if (d.IsZero()) return {false, {}, {}};
-    return {true, {count * sxy - sx * sy, d}, {sxx * sy - sxy * sx, d * Whole::PowerOfTwo(150)}};
+    return {
+        true, {s.count * s.sxy - s.sx * s.sy, d}, {s.sxx * s.sy - s.sxy * s.sx, d * Whole::PowerOfTwo(150)}};
+}
+
+struct Determination {
+    bool line;     // false: no line, as for LeastSquares
+    bool defined;  // false: every y the same
+    Rational value;
+};
+
+// R² = Sxy² / (Sxx · Syy), with Sxy = nΣXY − ΣXΣY and the like: the n and the
+// 2^150 cancel.
+inline Determination CoefficientOfDetermination(const std::vector<Punto>& points) {
+    const Sums s = SumsOf(points);
+    const Whole spreadX = s.count * s.sxx - s.sx * s.sx, spreadY = s.count * s.syy - s.sy * s.sy,
+                together = s.count * s.sxy - s.sx * s.sy;
+    if (spreadX.IsZero()) return {false, false, {}};
+    if (spreadY.IsZero()) return {true, false, {}};
+    return {true, true, {together * together, spreadX * spreadY}};
 }
 
 // The exact value lies between the floats next to got, ends included.
@@ -208,6 +238,17 @@ inline bool Nearest(float got, const Rational& value) {
 
 inline bool BeyondTheFloatRange(const Rational& value) {
     return value.Magnitude() >= FloatOverflowThreshold();
+}
+
+// The points in hexadecimal, every bit shown, for a failure's trace.
+inline std::string Describe(const std::vector<Punto>& points) {
+    std::string out;
+    char buffer[64];
+    for (const Punto& p : points) {
+        std::snprintf(buffer, sizeof buffer, "(%a, %a) ", p.x, p.y);
+        out += buffer;
+    }
+    return out;
 }
 
 }  // namespace exact

@@ -7,6 +7,7 @@
 
 #include "Grafica.h"
 #include "Unit1.h"
+#include "text/DecimalSeparatorScope.h"
 
 namespace {
 
@@ -19,33 +20,57 @@ TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     ASSERT_TRUE(model.line);
     EXPECT_EQ(model.line->m, 2);
     EXPECT_EQ(model.line->b, 1);
-    EXPECT_EQ(model.line->label, "Y = 2 X + 1");
-    EXPECT_EQ(model.description, "3 puntos; recta Y = 2 X + 1");
+    EXPECT_EQ(model.line->label, "Y = 2 X + 1; R² = 1");
+    EXPECT_EQ(model.description, "3 puntos; recta Y = 2 X + 1; R² = 1");
     EXPECT_TRUE(model.bars.empty());
     EXPECT_TRUE(model.segments.empty());
     EXPECT_FALSE(model.equalScale);  // each axis fitted to the points
 }
 
-// The legend and the description carry the text EdEcuacion shows, to the blank
-// that ends it when the intercept is 0.
+// The legend and the description carry the text EdEcuacion shows, without the
+// blank that ends it when the intercept is 0, and then the line's R².
 TEST(RegresionGrafica, EquationIsTheWindowsOwn) {
     struct Case {
         float m, b;
         const char* equation;
+        const char* legend;
     };
-    const Case cases[] = {{2, -1, "Y = 2 X -1"},
-                          {2, 0, "Y = 2 X "},
-                          {-2, 1, "Y = -2 X + 1"},
-                          {0.5f, 0.25f, "Y = 0.5 X + 0.25"},
-                          {0.1f, -0.1f, "Y = 0.100000001490116 X -0.100000001490116"}};
+    const Case cases[] = {{2, -1, "Y = 2 X -1", "Y = 2 X -1"},
+                          {2, 0, "Y = 2 X ", "Y = 2 X"},
+                          {-2, 1, "Y = -2 X + 1", "Y = -2 X + 1"},
+                          {0.5f, 0.25f, "Y = 0.5 X + 0.25", "Y = 0.5 X + 0.25"},
+                          {0.1f, -0.1f, "Y = 0.100000001490116 X -0.100000001490116",
+                           "Y = 0.100000001490116 X -0.100000001490116"}};
     const Punto tabla[] = {{0, 0}, {1, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(textoEcuacion(c.m, c.b), c.equation);
         const ChartModel model = grafica(tabla, 2, Recta{c.m, c.b});
         ASSERT_TRUE(model.line);
-        EXPECT_EQ(model.line->label, c.equation);
-        EXPECT_EQ(model.description, AnsiString("2 puntos; recta ") + c.equation);
+        EXPECT_EQ(model.line->label, AnsiString(c.legend) + "; R² = 1");
+        EXPECT_EQ(model.description, AnsiString("2 puntos; recta ") + c.legend + "; R² = 1");
     }
+}
+
+// R² in the chart's own notation, the shortest that reads back as the float,
+// with the locale's separator; undefined in words where every y is the same.
+TEST(RegresionGrafica, LegendAndDescriptionSayHowWellTheLineFits) {
+    const Punto suelta[] = {{1, 1}, {2, 3}, {3, 2}}, plana[] = {{1, 5}, {2, 5}, {4, 5}},
+                parcial[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}};
+    const ChartModel model = grafica(suelta, 3, Recta{0.5f, 1});
+    ASSERT_TRUE(model.line);
+    EXPECT_EQ(model.line->label, "Y = 0.5 X + 1; R² = 0.25");
+    EXPECT_EQ(model.description, "3 puntos; recta Y = 0.5 X + 1; R² = 0.25");
+
+    EXPECT_EQ(grafica(plana, 3, Recta{0, 5}).line->label,
+              "Y = 0 X + 5; R² no definido: todas las y son iguales");
+    EXPECT_EQ(grafica(plana, 3, Recta{0, 5}).description,
+              "3 puntos; recta Y = 0 X + 5; R² no definido: todas las y son iguales");
+
+    // 81/95: FloatToStr would write 0.852631568908691.
+    EXPECT_EQ(textoAjuste(parcial, 4), "R² = 0.85263157");
+    DecimalSeparatorScope comma(",");
+    EXPECT_EQ(textoAjuste(parcial, 4), "R² = 0,85263157");
+    EXPECT_EQ(grafica(suelta, 3, Recta{0.5f, 1}).line->label, "Y = 0,5 X + 1; R² = 0,25");
 }
 
 TEST(RegresionGrafica, WithoutACurrentLine) {

@@ -2,7 +2,6 @@
 #include <mpfr.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -127,16 +126,6 @@ TEST(Regresion, ANegativeCountIsNoPoint) {
     EXPECT_EQ(b, 8);
 }
 
-std::string describe(const std::vector<Punto>& points) {
-    std::string out;
-    char buffer[64];
-    for (const Punto& p : points) {
-        std::snprintf(buffer, sizeof buffer, "(%a, %a) ", p.x, p.y);
-        out += buffer;
-    }
-    return out;
-}
-
 // MPFR's exponent range and flags belong to the thread: a line, found or not,
 // leaves them as they were, and comes out the same whatever range was set.
 TEST(Regresion, LeavesMpfrsExponentRangeAndFlagsAsTheyWere) {
@@ -150,7 +139,7 @@ TEST(Regresion, LeavesMpfrsExponentRangeAndFlagsAsTheyWere) {
         {{0, 0}, {3e38f, 1e-45f}},                                      // a slope below every float
     };
     for (const auto& points : sets) {
-        SCOPED_TRACE(describe(points));
+        SCOPED_TRACE(exact::Describe(points));
         mpfr_clear_flags();
         float m = 7, b = 8;
         try {
@@ -173,7 +162,7 @@ TEST(Regresion, LeavesMpfrsExponentRangeAndFlagsAsTheyWere) {
 // and otherwise each output is the float nearest to the exact value (the even
 // one at a tie), and so, first of all, within a unit in its last place.
 void checkAgainstTheExactLine(const std::vector<Punto>& points) {
-    SCOPED_TRACE(describe(points));
+    SCOPED_TRACE(exact::Describe(points));
     const exact::Line line = exact::LeastSquares(points);
     float m = 7, b = 8;
     try {

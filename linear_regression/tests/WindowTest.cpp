@@ -334,12 +334,14 @@ TEST_F(RegresionWindow, TheGridScrollsOnlyDownAndKeepsTheNewRowInView) {
     EXPECT_EQ(ToolTipAt(table->viewport(), cell.center()), "7.09999990463257");
 }
 
-TEST_F(RegresionWindow, ASixtyDigitCoordinateIsShownFromItsBeginningAndWholeInItsTooltip) {
+TEST_F(RegresionWindow, ASixtyDigitCoordinateIsShownFromItsBeginningWithItsExponentAndWholeInItsTooltip) {
     ASSERT_TRUE(add("123456789012345678901234567890.123456789012345678901234567890", "1").empty());
     QTableWidget* table = Form1->GrdPuntos->Table();
-    const std::string shown = Form1->GrdPuntos->Cells(1, 1).str();
-    EXPECT_EQ(shown.rfind("1.2345", 0), 0u) << shown;
-    EXPECT_EQ(ToolTipAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center()), shown);
+    const std::string stored = Form1->GrdPuntos->Cells(1, 1).str();
+    EXPECT_EQ(stored, "1.23456789182729E29");  // the float nearest
+    const QString shown = ExpectItemShortenedAndWhole(table, table->model()->index(0, 0));
+    EXPECT_TRUE(shown.startsWith("1.2")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…E29"))) << "the exponent is lost: " << shown.toStdString();
 }
 
 AnsiString equationBefore;

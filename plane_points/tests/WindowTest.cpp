@@ -8,6 +8,7 @@
 
 #include "Unit1.h"
 #include "Unitpunto.h"
+#include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -236,12 +237,14 @@ TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
     EXPECT_EQ(Form1->lblDistancia->Caption(), "4.47213595499958");
 }
 
-TEST_F(PuntosWindow, AResultTooLongForItsLabelEndsWithAnEllipsisAndIsWholeInItsTooltip) {
+TEST_F(PuntosWindow, AResultTooLongForItsLabelIsShortenedInsideItsDigitsAndIsWholeInItsTooltip) {
     QLabel* ecuacion = Form1->lblEcuacion->Label();
     calcular({"0", "0", "3", "4"});  // wider than the label's 105 pixels
-    EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), "Y = 1.33333337306976x +0");
-    EXPECT_TRUE(TextEndsClearOfRightEdge(ecuacion, ecuacion->contentsRect()))
-        << "cut at the edge, no ellipsis";
+    EXPECT_EQ(ecuacion->text(), "Y = 1.33333337306976x +0");
+    const QString shown = ExpectLabelShortenedAndWhole(ecuacion);
+    EXPECT_TRUE(shown.startsWith("Y = 1.3")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…x +0")))
+        << "the intercept is cut: " << shown.toStdString();
     expectDesignedSize(Form1->lblEcuacion);
 
     // At the float range's ends: from the beginning, whole in the tooltip and the copy.

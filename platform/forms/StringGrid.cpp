@@ -71,6 +71,7 @@ TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
     table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     table->verticalHeader()->setFixedWidth(DefaultColWidth);
     ShowWholeTextOnHover(table);
+    ShortenCutItems(table);
     ReadCurrentCellOnFocus(table);
     QObject::connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, table,
                      [this] { FitRowNumbers(); });
@@ -186,10 +187,13 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
         table->setItem(row - 1, col - 1, item);
     }
     item->setText(ToQString(text));
-    // The cell shows the text as written (" X  "); a screen reader names it
-    // without the blanks that pad it.
-    const QString name = item->text().trimmed();
-    item->setData(Qt::AccessibleTextRole, name == item->text() ? QVariant() : QVariant(name));
+    // A header shows its caption as written (" X  "); a screen reader names it
+    // without the blanks that pad it. A data cell is read as stored: a name
+    // " x" is not "x".
+    if (row == 0 || col == 0) {
+        const QString name = item->text().trimmed();
+        item->setData(Qt::AccessibleTextRole, name == item->text() ? QVariant() : QVariant(name));
+    }
     if (row > 0) ShowRowSoon(row);
     NoteRow(table, row);
 }

@@ -1,6 +1,7 @@
 #include "forms/WholeText.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -12,6 +13,10 @@
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <string>
+#include <string_view>
+
+#include "text/Shortening.h"
 
 namespace {
 
@@ -30,7 +35,7 @@ protected:
             return;
         }
         QPainter painter(this);
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        const QString shown = ShortenedToWidth(text(), fontMetrics(), area.width());
         style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown,
                               foregroundRole());
     }
@@ -39,22 +44,40 @@ protected:
 // Qt's line edit keeps two pixels clear at each side of its text.
 constexpr int LineEditMargin = 2;
 
-// Where an edit draws its text: the contents, less its text margins and
-// those two pixels.
-QRect textArea(const QLineEdit* edit) {
+// The edit's frame as its style draws it.
+QStyleOptionFrame frameOption(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return contents.marginsRemoved(edit->textMargins()).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+// Inside the frame, less the text margins: all the edit draws its text in.
+QRect contentsArea(const QLineEdit* edit) {
+    const QStyleOptionFrame option = frameOption(edit);
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        .marginsRemoved(edit->textMargins());
+}
+
+// Where the text's characters stand: the contents less Qt's two pixels.
+QRect textArea(const QLineEdit* edit) {
+    return contentsArea(edit).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
 }
 
 // Qt shows the whole text where it and one pixel for the caret fit.
 bool isCut(const QLineEdit* edit) { return IsCut(edit, edit->text(), textArea(edit).width() - 1); }
 
 // A result the program writes into an edit: while the edit has no focus and
-// shows the text's beginning, a text wider than the field ends at its edge
-// with an ellipsis, drawn over the cut characters. The text itself stays
-// whole and editable; with the focus the edit scrolls as every edit does.
+// shows the text's beginning, a text wider than the field is drawn shortened
+// inside its digits, the cut marked with an ellipsis, all within the frame.
+// The text itself stays whole and editable; with the focus the edit scrolls
+// as every edit does.
 class CutMarkingEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -63,23 +86,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QLineEdit::paintEvent(event);
-        if (!showsCut()) return;
-        const QRect area = textArea(this);
-        const QFontMetrics metrics = fontMetrics();
-        const QString ellipsis(QChar(0x2026));
-        // Whole characters that leave room for the ellipsis, as an elided text has them.
-        QString kept = metrics.elidedText(text(), Qt::ElideRight, area.width());
-        if (kept.endsWith(ellipsis)) kept.chop(1);
-        const int cut = area.left() + metrics.horizontalAdvance(kept);
+        if (!showsCut()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
         QPainter painter(this);
-        const QRect cover(cut, area.top(), area.right() + LineEditMargin - cut + 1, area.height());
-        painter.setClipRect(cover);
-        painter.fillRect(
-            cover, palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        const QRect contents = contentsArea(this);
+        painter.setClipRect(contents);
+        // Where QLineEdit itself puts the line, so the text does not move as
+        // the edit takes or leaves the focus.
+        const QFontMetrics metrics = fontMetrics();
+        const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        const int left = contents.x() + LineEditMargin;
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        painter.drawText(QRect(cut, area.top(), cover.width(), area.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, ellipsis);
+        painter.drawText(QPoint(left, top + metrics.ascent()),
+                         ShortenedToWidth(text(), metrics, contents.width() - 2 * LineEditMargin));
     }
 
     // Leaving the field, a result shows its beginning again, unless a
@@ -143,10 +167,26 @@ bool itemLookup(QObject* watched, const QPoint& at, QString* text, QRect* area) 
     return true;
 }
 
-// Items no wider than the list's visible width.
-class FitWidthDelegate : public QStyledItemDelegate {
+// Items drawn shortened inside their digits where they are cut.
+class ShortenedItemDelegate : public QStyledItemDelegate {
 public:
-    explicit FitWidthDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        item.text = ShortenedToWidth(item.text, QFontMetrics(item.font), text.width() - 2 * ItemTextMargin);
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
+};
+
+// Items no wider than the list's visible width.
+class FitWidthDelegate : public ShortenedItemDelegate {
+public:
+    explicit FitWidthDelegate(QListWidget* list) : ShortenedItemDelegate(list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -159,6 +199,14 @@ private:
 };
 
 }  // namespace
+
+QString ShortenedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    const auto widthOf = [&metrics](std::string_view candidate) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size())));
+    };
+    return QString::fromStdString(ShortenToWidth(text.toStdString(), width, widthOf));
+}
 
 bool IsCut(const QWidget* widget, const QString& text, int width) {
     return widget->fontMetrics().horizontalAdvance(text) > width;
@@ -182,3 +230,5 @@ void FitItemsToWidth(QListWidget* list) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setResizeMode(QListView::Adjust);  // lay the items out again when a scroll bar comes or goes
 }
+
+void ShortenCutItems(QAbstractItemView* view) { view->setItemDelegate(new ShortenedItemDelegate(view)); }

@@ -34,6 +34,12 @@ public:
     EInvalidOp();
 };
 
+// A result that a float holds only as a subnormal, with digits lost.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow();
+};
+
 class EOverflow : public EMathError {
 public:
     EOverflow();

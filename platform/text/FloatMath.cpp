@@ -11,6 +11,12 @@ float NarrowToFloat(long double value) {
     return narrowed;
 }
 
+float NarrowToNormalFloat(long double value) {
+    const float narrowed = NarrowToFloat(value);
+    if (std::fpclassify(narrowed) == FP_SUBNORMAL) throw EUnderflow();
+    return narrowed;
+}
+
 long double Divide(long double numerator, long double denominator) {
     if (std::isnan(numerator) || std::isnan(denominator)) throw EInvalidOp();
     if (denominator == 0) {

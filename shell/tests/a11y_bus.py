@@ -319,6 +319,15 @@ def student_grades(app, frame, heard, problems):
     menu_on_button(frame, "Agregar", heard, problems)
     focus_by_tab(frame, "Nota", heard)
     copy_all_and_paste_afresh(frame, "Alumnos", "Nota", heard, grid_rows, problems)
+    # A name's own blanks are data: read as stored, only the headers trimmed.
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nombre"), " x")
+    type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "5")
+    heard.clear()
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+    heard.require_notice("Alumnos, fila 5: Nombre  x, Nota 5. Foco en Nombre", problems)
+    wait_for(lambda: grid_rows(grid)[4:5] == [["5", " x", "5"]], "the row 5, ' x', 5 in the grid")
+    problems.check(grid_rows(grid) == pasted[:4] + [["5", " x", "5"], ["", "", ""]],
+                   f"grid reads {grid_rows(grid)}")
     return []
 
 

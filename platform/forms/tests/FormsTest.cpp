@@ -180,6 +180,43 @@ TEST_F(FormLibrary, CaptionsAreNamedWithoutThePaddingTheyAreDrawnWith) {
     EXPECT_EQ(Probe->LblX->Caption(), "   x   ");
 }
 
+// Data reach a screen reader exactly as stored: a name " x" is not "x".
+TEST_F(FormLibrary, DataAreReadWithTheirOwnBlanks) {
+    Probe->Grid->SetColCount(2);
+    Probe->Grid->SetRowCount(2);
+    Probe->Grid->SetCells(0, 1, " 1 ");
+    Probe->Grid->SetCells(1, 1, " x");
+    Probe->List->Items()->Add(" x ");
+    Probe->lblResultado->SetCaption(" 5");
+    TypeInto(Probe->EdX, " x");
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Probe->Grid->Widget());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), " x");
+    QAccessibleInterface* rowHeader = nullptr;
+    for (int i = 0; i < grid->childCount() && !rowHeader; ++i)
+        if (grid->child(i)->role() == QAccessible::RowHeader) rowHeader = grid->child(i);
+    ASSERT_NE(rowHeader, nullptr);
+    EXPECT_EQ(rowHeader->text(QAccessible::Name), "1") << "a header is named without its padding";
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Probe->List->Widget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), " x ");
+
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(Probe->lblResultado->Widget());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(QAccessible::Name), " 5");
+
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Probe->EdX->Widget());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->textInterface(), nullptr);
+    EXPECT_EQ(edit->textInterface()->text(0, edit->textInterface()->characterCount()), " x");
+}
+
 TEST_F(FormLibrary, AltWithTheAcceleratorClicksTheButton) {
     QTest::keyClick(Probe->Window(), Qt::Key_A, Qt::AltModifier);
     ExpectSoon([] { return Probe->clicks > 0; }, "Alt+A to click Agregar");

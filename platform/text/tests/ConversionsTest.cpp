@@ -298,6 +298,19 @@ TEST(FloatMath, NarrowingBeyondTheFloatRangeOverflows) {
     EXPECT_THROW(NarrowToFloat(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
 }
 
+TEST(FloatMath, NarrowingToANormalFloatRefusesOnlyWhatLosesDigits) {
+    EXPECT_EQ(NarrowToNormalFloat(0x1p-126L), 0x1p-126f);
+    EXPECT_EQ(NarrowToNormalFloat(-0x1p-126L), -0x1p-126f);
+    // Just below 2^-126, but rounding up to it.
+    EXPECT_EQ(NarrowToNormalFloat(0x1p-126L - 0x1p-152L), 0x1p-126f);
+    EXPECT_EQ(NarrowToNormalFloat(0), 0.0f);
+    EXPECT_EQ(NarrowToNormalFloat(1e-50L), 0.0f);
+    EXPECT_THROW(NarrowToNormalFloat(0x1p-127L), EUnderflow);
+    EXPECT_THROW(NarrowToNormalFloat(-0x1p-149L), EUnderflow);
+    EXPECT_THROW(NarrowToNormalFloat(7.03e-46L), EUnderflow);
+    EXPECT_THROW(NarrowToNormalFloat(3.5e38L), EOverflow);
+}
+
 TEST(FloatMath, DivisionByZeroRaisesTheFloatingPointErrors) {
     EXPECT_EQ(Divide(1, 4), 0.25L);
     EXPECT_THROW(Divide(1, 0), EZeroDivide);
