@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "chart/ChartPlacement.h"
@@ -23,9 +24,18 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
     setAccessibleName(windowTitle());
+    // A class too long for the screen scrolls; the chart keeps the width given.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    scroll->setWidget(view_);
+    scroll->setMinimumSize(view_->minimumSizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(scroll);
     view_->setFocus();
     // It goes when its owner closes; a minimised owner (a spontaneous hide) keeps it.
     if (owner) owner->installEventFilter(this);
@@ -66,7 +76,8 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     // only on some platforms, and Shift+F10 on none.
     if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        showContextMenu(view_->geometry().center());
+        const QWidget* shown = view_->parentWidget();  // the part of the chart in sight
+        showContextMenu(shown->mapTo(this, shown->rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);

@@ -121,8 +121,9 @@ TEST(BarLayout, ValuesUseTheLocalesSeparator) {
 }
 
 // Names are written whole, so two that differ only at their end stay apart;
-// one too long for its column keeps its beginning and its end.
-TEST(BarLayout, NamesAreWholeAndDistinct) {
+// one too long for its column keeps its beginning, is cut at its end, and is
+// whole in its tooltip.
+TEST(BarLayout, NamesAreWholeOrCutAtTheirEnd) {
     const std::vector<std::pair<std::string, float>> students = {
         {"María Fernández", 8.3f},
         {"María Fernanda", 9.5f},
@@ -130,13 +131,17 @@ TEST(BarLayout, NamesAreWholeAndDistinct) {
         {"Valentina Sofía de los Ángeles Rodríguez Quintero 1", 6},
         {"Valentina Sofía de los Ángeles Rodríguez Quintero 2", 7},
     };
-    const ChartLayout layout = layOut(grades(students, true));
+    const ChartModel model = grades(students, true);
+    const ChartLayout layout = layOut(model);
     const auto names = labelsOf(layout, ChartLabel::Kind::Name);
     ASSERT_EQ(names.size(), students.size());
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(str(names[i]->text), students[i].first);
-    EXPECT_NE(names[3]->text, names[4]->text);
-    EXPECT_TRUE(names[3]->text.startsWith("Valentina")) << str(names[3]->text);
-    EXPECT_TRUE(names[4]->text.endsWith(" 2")) << str(names[4]->text);
+    for (std::size_t i = 3; i < 5; ++i) {
+        EXPECT_TRUE(names[i]->text.startsWith("Valentina Sofía")) << str(names[i]->text);
+        EXPECT_TRUE(names[i]->text.endsWith(QChar(0x2026))) << str(names[i]->text);
+        EXPECT_EQ(str(ChartToolTip(model, layout, names[i]->box.center()).text),
+                  students[i].first + (i == 3 ? ": 6" : ": 7"));
+    }
     // Each beside its own bar, left of the plot, inside the chart.
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_NEAR(names[i]->box.center().y(), layout.barCentre(static_cast<int>(i)), 0.5);
@@ -452,23 +457,24 @@ TEST(ChartToolTip, NamesTheBarOrPointsUnderTheMouse) {
     ChartModel bars = Bars({{"Ana", 8.3f}, {"Luis", 0.001f}});
     bars.bars[1].tip = "Luis, su nota";
     const ChartLayout barLayout = layOut(bars);
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, barLayout.barRect(0, 8.3f).center())),
+    EXPECT_EQ(str(ChartToolTip(bars, barLayout, barLayout.barRect(0, 8.3f).center()).text),
               "Ana: 8.30000019073486");
     // A bar too thin to aim at is named anywhere in its slot, its name included.
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(barLayout.barCentre(1), barLayout.plot.top() + 5))),
-              "Luis, su nota");
     EXPECT_EQ(
-        str(ChartToolTip(bars, barLayout, labelsOf(barLayout, ChartLabel::Kind::Name)[1]->box.center())),
+        str(ChartToolTip(bars, barLayout, QPointF(barLayout.barCentre(1), barLayout.plot.top() + 5)).text),
         "Luis, su nota");
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(2, 2))), "");
+    EXPECT_EQ(
+        str(ChartToolTip(bars, barLayout, labelsOf(barLayout, ChartLabel::Kind::Name)[1]->box.center()).text),
+        "Luis, su nota");
+    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(2, 2)).text), "");
 
     const ChartModel plane = TwoPoints({1, 2}, {1, 2}, {0, 2});
     const ChartLayout planeLayout = layOut(plane);
     const QPointF at = planeLayout.map(1, 2);
     // Both points there, each with its name and values.
-    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(2, 1))), "P1 (1; 2)\nP2 (1; 2)");
-    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(40, 40))), "");
-    EXPECT_EQ(str(ChartToolTip(Scatter({}), layOut(Scatter({})), QPointF(240, 180))), "");
+    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(2, 1)).text), "P1 (1; 2)\nP2 (1; 2)");
+    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(40, 40)).text), "");
+    EXPECT_EQ(str(ChartToolTip(Scatter({}), layOut(Scatter({})), QPointF(240, 180)).text), "");
 }
 
 TEST(ChartToolTip, TheViewShowsIt) {
