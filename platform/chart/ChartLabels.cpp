@@ -54,14 +54,16 @@ QRectF PointBox(QPointF centre) {
 
 namespace {
 
-// Whether the box's corner or edge nearest its own point is nearer that point
-// than any other: a label is read against the point its near end is at.
+// Whether the box's corner or edge nearest its own point is clearly nearer
+// that point than any other: a label is read against the point its near end
+// is at.
 bool nearestIsOwn(const QRectF& box, QPointF own, const std::vector<QPointF>& others) {
     const QPointF anchor(std::clamp(own.x(), box.left(), box.right()),
                          std::clamp(own.y(), box.top(), box.bottom()));
     const auto distance = [&](QPointF p) { return std::hypot(p.x() - anchor.x(), p.y() - anchor.y()); };
     const double mine = distance(own);
-    return std::none_of(others.begin(), others.end(), [&](QPointF other) { return distance(other) <= mine; });
+    return std::none_of(others.begin(), others.end(),
+                        [&](QPointF other) { return distance(other) <= 1.5 * mine; });
 }
 
 // The places tried for a label of size w x h at a distance d from p: the

@@ -165,7 +165,7 @@ void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const
     // (else the view where the most have).
     const ChartLayout start = layout;
     int fewest = -1;
-    for (const long double widen : {0.0L, 0.08L, 0.2L, 0.4L}) {
+    for (const long double widen : {0.0L, 0.08L, 0.2L, 0.4L, 0.7L}) {
         ChartLayout attempt = start;
         layOutAxes(attempt, model, top, widen, metrics);
         Obstacles obstacles = marksOf(attempt, model);

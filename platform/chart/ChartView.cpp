@@ -9,10 +9,10 @@
 #include "chart/ChartPainter.h"
 #include "forms/QtBridge.h"
 
-// The tooltip shown is the chart's while the pointer is over it; another
-// widget's stays.
-void ChartView::hideTip() const {
-    if (underMouse()) QToolTip::hideText();
+// Only the chart's own tooltip: another widget's stays.
+void ChartView::hideTip() {
+    if (!tip_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == tip_) QToolTip::hideText();
+    tip_.clear();
 }
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
@@ -31,7 +31,7 @@ void ChartView::setModel(ChartModel model) {
     update();
 }
 
-QSize ChartView::sizeHint() const { return QSize(480, 360).expandedTo(QSize(0, minimumHeight())); }
+QSize ChartView::sizeHint() const { return defaultSize().expandedTo(QSize(0, minimumHeight())); }
 
 bool ChartView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
@@ -43,6 +43,7 @@ bool ChartView::event(QEvent* event) {
     } else {
         // Held only while the pointer stays on what it names.
         QToolTip::showText(help->globalPos(), tip.text, this, tip.area.toAlignedRect());
+        tip_ = tip.text;
     }
     return true;
 }

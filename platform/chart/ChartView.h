@@ -18,6 +18,8 @@ public:
     // rows need (ChartRowsHeight); its window scrolls it.
     void setModel(ChartModel model);
 
+    // The size a chart opens at; a class across asks for its rows' height.
+    QSize defaultSize() const { return {480, 360}; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {240, 180}; }
 
@@ -27,7 +29,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void hideTip() const;
+    void hideTip();
 
     ChartModel model_;
+    QString tip_;  // the text of the tooltip last shown
 };

@@ -125,8 +125,10 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
-    const QRect outer =
-        PlaceBeside(frame, view_->sizeHint() + border, view_->minimumSizeHint() + border, available);
+    // Placed at the usual size, then as tall as a class's rows need.
+    const QRect placed =
+        PlaceBeside(frame, view_->defaultSize() + border, view_->minimumSizeHint() + border, available);
+    const QRect outer = Taller(placed, view_->sizeHint().height() + border.height(), frame, available);
     move(outer.topLeft());
     resize(outer.size() - border);
 }
@@ -143,12 +145,12 @@ ChartWindow* FindChart(QWidget* owner) {
 
 ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
     ChartWindow* window = FindChart(owner);
-    if (!window) {
-        window = new ChartWindow(owner, caption);
-        window->placeBeside(owner);
-    }
+    const bool fresh = !window;
+    if (fresh) window = new ChartWindow(owner, caption);
     window->returnKeyboardTo(QApplication::focusWidget());
     window->setModel(std::move(model));
+    // Placed once its data are in: a class across opens as tall as its rows.
+    if (fresh) window->placeBeside(owner);
     window->show();
     window->raise();
     window->activateWindow();

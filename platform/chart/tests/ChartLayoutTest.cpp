@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ChartSamples.h"
+#include "LayoutChecks.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartView.h"
@@ -29,15 +30,6 @@ const QRectF chartBounds(0, 0, 480, 360);
 ChartLayout layOut(const ChartModel& model, QRectF bounds = chartBounds) {
     return LayOutChart(model, bounds, QApplication::font());
 }
-
-std::vector<const ChartLabel*> labelsOf(const ChartLayout& layout, ChartLabel::Kind kind) {
-    std::vector<const ChartLabel*> found;
-    for (const ChartLabel& label : layout.labels)
-        if (label.kind == kind) found.push_back(&label);
-    return found;
-}
-
-std::string str(const QString& text) { return text.toStdString(); }
 
 ChartModel grades(const std::vector<std::pair<std::string, float>>& students, bool across) {
     ChartModel model = Bars(students);
@@ -352,21 +344,7 @@ bool crosses(const std::pair<QPointF, QPointF>& stroke, const QRectF& box, doubl
 TEST_P(CrowdTest, NoLabelOverlapsAnotherOrAMarkOrIsCut) {
     const auto& [c, size] = GetParam();
     const ChartLayout layout = layOut(c.model, QRectF(QPointF(0, 0), size));
-    std::vector<std::pair<std::string, QRectF>> texts;
-    for (const ChartLabel& label : layout.labels) texts.emplace_back(str(label.text), label.box);
-    for (const std::vector<ChartTick>* ticks : {&layout.xTicks, &layout.yTicks})
-        for (const ChartTick& tick : *ticks)
-            if (tick.labelled) texts.emplace_back("tick " + str(tick.text), tick.box);
-    if (!layout.legend.isEmpty()) texts.emplace_back("legend", layout.legend);
-    texts.emplace_back("title", layout.titleArea);
-
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        // Whole inside the chart: nothing is cut at an edge.
-        EXPECT_TRUE(layout.bounds.contains(texts[i].second)) << texts[i].first;
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
-                << texts[i].first << " / " << texts[j].first;
-    }
+    ExpectTextsApartAndWhole(layout);
     const Marks marks = marksOf(c.model, layout);
     for (const ChartLabel& label : layout.labels) {
         int own = 0;
