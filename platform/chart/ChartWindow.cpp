@@ -48,6 +48,8 @@ void ChartWindow::setModel(ChartModel model) {
     view_->setModel(std::move(model));
 }
 
+QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
+
 QImage ChartWindow::image() const { return view_->grab().toImage(); }
 
 void ChartWindow::copyImage() const { QApplication::clipboard()->setImage(image()); }

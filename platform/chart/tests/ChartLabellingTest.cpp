@@ -26,8 +26,9 @@ ChartLayout layOut(const ChartModel& model, QSizeF size) {
 // n students across, each name distinct, some longer than their column; the
 // first has 0 and the last 6.7, the two ends where values went missing.
 ChartModel classOf(int n) {
-    const char* names[] = {"Ana", "José Luis", "María Fernanda de los Ángeles", "Carmen", "Pedro",
-                           "Lucía", "Valentina Sofía Rodríguez Quintero", "Hugo", "Bea", "Mateo"};
+    const char* names[] = {"Ana",   "José Luis", "María Fernanda de los Ángeles",      "Carmen",
+                           "Pedro", "Lucía",     "Valentina Sofía Rodríguez Quintero", "Hugo",
+                           "Bea",   "Mateo"};
     std::vector<std::pair<std::string, float>> students;
     for (int i = 0; i < n; ++i) {
         const float grade = i == 0 ? 0 : i == n - 1 ? 6.7f : static_cast<float>((i * 37) % 101) / 10.1f;
@@ -98,11 +99,13 @@ TEST_P(ClassTest, ThinnedRowsKeepTheirOwnNameAndValue) {
         // Labelled rows at least a line of text apart, at a round count of
         // rows: all multiples of one such count.
         int least = 1;
-        while (least * layout.barSlot < QFontMetricsF(QApplication::font()).height()) least = NextRoundStep(least);
+        while (least * layout.barSlot < QFontMetricsF(QApplication::font()).height())
+            least = NextRoundStep(least);
         int common = 0;
         for (const auto& row : rows) common = std::gcd(common, row.first);
         bool round = common == 0;
-        for (int step = least; step <= common && !round; step = NextRoundStep(step)) round = common % step == 0;
+        for (int step = least; step <= common && !round; step = NextRoundStep(step))
+            round = common % step == 0;
         EXPECT_TRUE(round) << "rows every " << common << ", at least " << least << " apart";
         for (const auto& [item, labels] : rows) {
             ASSERT_TRUE(labels.first && labels.second) << "row " << item << " half labelled";
@@ -261,7 +264,8 @@ TEST_P(PlaneNamesTest, EveryPointIsNamedBesideItself) {
         for (const QString& name : label->text.split(", ")) named.insert(str(name));
         const QPointF own = layout.map(c.model.points[label->item].x, c.model.points[label->item].y);
         const QRectF& box = label->box;
-        const QPointF end(std::clamp(own.x(), box.left(), box.right()), std::clamp(own.y(), box.top(), box.bottom()));
+        const QPointF end(std::clamp(own.x(), box.left(), box.right()),
+                          std::clamp(own.y(), box.top(), box.bottom()));
         const double mine = std::hypot(end.x() - own.x(), end.y() - own.y());
         EXPECT_LE(mine, ChartMetrics::PointRadius + 11) << str(label->text) << " far from its point";
         for (const ChartPoint& other : c.model.points) {
@@ -279,7 +283,8 @@ TEST_P(PlaneNamesTest, EveryPointIsNamedBesideItself) {
         for (const ChartLabel& label : layout.labels) found = found || str(label.text) == shared;
         EXPECT_TRUE(found) << shared;
     }
-    for (const ChartLabel* segment : labelsOf(layout, ChartLabel::Kind::Segment)) EXPECT_FALSE(segment->text.isEmpty());
+    for (const ChartLabel* segment : labelsOf(layout, ChartLabel::Kind::Segment))
+        EXPECT_FALSE(segment->text.isEmpty());
     if (!c.model.segments.empty() && !c.model.segments[0].label.IsEmpty()) {
         EXPECT_EQ(labelsOf(layout, ChartLabel::Kind::Segment).size(), 1u) << "the distance's label";
     }
