@@ -26,9 +26,18 @@ void ChartView::setModel(ChartModel model) {
     hideTip();
     model_ = std::move(model);
     setAccessibleName(ToQString(model_.title));
+    fitRows();
+    update();
+}
+
+void ChartView::fitRows() {
     setMinimumHeight(static_cast<int>(ChartRowsHeight(model_, font())));
     updateGeometry();
-    update();
+}
+
+void ChartView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fitRows();  // the rows are a line of text each
+    QWidget::changeEvent(event);
 }
 
 QSize ChartView::sizeHint() const { return defaultSize().expandedTo(QSize(0, minimumHeight())); }

@@ -27,9 +27,11 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void hideTip();
+    void fitRows();
 
     ChartModel model_;
     QString tip_;  // the text of the tooltip last shown

@@ -274,6 +274,15 @@ TEST_F(ChartWindowTest, AClassOpensTallEnoughAndScrollsBeyond) {
         }
         // Never wider than its window: the rows are read without scrolling sideways.
         EXPECT_EQ(chart->view()->width(), scroll->viewport()->width());
+        // A larger font makes every row taller.
+        QFont larger = chart->view()->font();
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 3 / 2);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        chart->view()->setFont(larger);
+        EXPECT_EQ(chart->view()->minimumHeight(), static_cast<int>(ChartRowsHeight(chart->model(), larger)));
+        EXPECT_GT(chart->view()->minimumHeight(), rows);
         chart->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
