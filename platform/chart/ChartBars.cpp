@@ -54,8 +54,8 @@ double valueRoom(const ChartLayout& layout, const ChartModel& model, bool negati
 }
 
 // Across, the names' column: as wide as the widest name, up to two fifths of
-// the chart; a longer name is cut at its end. Up, the names
-// have the row under the plot.
+// the chart; a longer name is cut at its end. Up, the names have the row
+// under the plot.
 double nameColumn(const ChartLayout& layout, const ChartModel& model, const QFontMetricsF& metrics) {
     if (!layout.across()) return 0;
     double widestName = 0;
