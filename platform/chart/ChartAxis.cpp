@@ -28,15 +28,6 @@ long double roundStepAtLeast(long double raw) {
     return 10 * power;
 }
 
-// The round step after step: 1 -> 2 -> 5 -> 10.
-long double nextRoundStep(long double step) {
-    const long double power = powerOfTenAtMost(step * 1.001L);
-    const long double mantissa = step / power;
-    if (mantissa < 1.5L) return 2 * power;
-    if (mantissa < 3.5L) return 5 * power;
-    return 10 * power;
-}
-
 // The multiples of step within [lo, hi]. The count is known before the loop,
 // and is small because the callers chose step for it.
 std::vector<long double> ticksWithin(long double lo, long double hi, long double step) {
@@ -77,7 +68,15 @@ ChartAxis AxisForView(long double lo, long double hi) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         axis.ticks = ticksWithin(lo, hi, axis.step);
         if (static_cast<int>(axis.ticks.size()) <= MaxAxisTicks) break;
-        axis.step = nextRoundStep(axis.step);
+        axis.step = NextRoundStep(axis.step);
     }
     return axis;
+}
+
+long double NextRoundStep(long double step) {
+    const long double power = powerOfTenAtMost(step * 1.001L);
+    const long double mantissa = step / power;
+    if (mantissa < 1.5L) return 2 * power;
+    if (mantissa < 3.5L) return 5 * power;
+    return 10 * power;
 }

@@ -26,3 +26,6 @@ ChartAxis AxisForData(long double dataLo, long double dataHi);
 // Round ticks inside a view that is fixed already (an axis widened so that
 // both axes have the same scale). The view stays as given.
 ChartAxis AxisForView(long double viewLo, long double viewHi);
+
+// The round step after a round step: 1 -> 2 -> 5 -> 10, at any power of ten.
+long double NextRoundStep(long double step);

@@ -1,6 +1,7 @@
 // One bar layout for both directions: "along" is the value axis (y up, x
 // across), "spread" the axis the bars stand side by side on.
 
+#include <QFont>
 #include <algorithm>
 #include <cmath>
 
@@ -53,8 +54,8 @@ double valueRoom(const ChartLayout& layout, const ChartModel& model, bool negati
 }
 
 // Across, the names' column: as wide as the widest name, up to two fifths of
-// the chart; a longer name keeps its beginning and its end. Up, the names
-// have the row under the plot.
+// the chart; a longer name is cut at its end. Up, the names have the row
+// under the plot.
 double nameColumn(const ChartLayout& layout, const ChartModel& model, const QFontMetricsF& metrics) {
     if (!layout.across()) return 0;
     double widestName = 0;
@@ -79,59 +80,97 @@ QRectF barPlot(const ChartLayout& layout, const std::vector<ChartTick>& ticks, d
         QRectF(QPointF(bounds.left() + left, top + 1), QPointF(bounds.right() - Pad - halfTick, bottom)));
 }
 
-// The value beyond the end of each bar (before its start when negative),
-// where it is clear of the bars and the other values.
-void placeValues(ChartLayout& layout, const ChartModel& model, Obstacles& obstacles,
-                 const QFontMetricsF& metrics) {
+// The value beyond the end of bar i (before its start when negative), if it
+// is clear of the bars and the other values.
+bool placeValue(ChartLayout& layout, const ChartModel& model, int i, Obstacles& obstacles,
+                const QFontMetricsF& metrics) {
+    const double height = model.bars[i].height;
+    if (!std::isfinite(height)) return false;
     const QRectF& inside = layout.plot;
-    for (std::size_t i = 0; i < model.bars.size(); ++i) {
-        const double height = model.bars[i].height;
-        if (!std::isfinite(height)) continue;
-        const QString value = ValueText(height);
-        const QRectF bar = layout.barRect(static_cast<int>(i), height);
-        QRectF box = TextBox(value, metrics);
-        box.moveCenter(bar.center());
-        if (layout.across())
-            height >= 0 ? box.moveLeft(bar.right() + Gap) : box.moveRight(bar.left() - Gap);
-        else
-            height >= 0 ? box.moveBottom(bar.top() - Gap) : box.moveTop(bar.bottom() + Gap);
-        if (!layout.across()) {  // over a bar at an edge, shifted inwards
-            if (box.left() < inside.left()) box.moveLeft(inside.left());
-            if (box.right() > inside.right()) box.moveRight(inside.right());
-        }
-        if (!inside.contains(box) || obstacles.hit(box)) continue;
-        obstacles.boxes.push_back(box);
-        layout.labels.push_back({ChartLabel::Kind::Value, static_cast<int>(i), value, box});
+    const QString value = ValueText(height);
+    const QRectF bar = layout.barRect(i, height);
+    QRectF box = TextBox(value, metrics);
+    box.moveCenter(bar.center());
+    if (layout.across())
+        height >= 0 ? box.moveLeft(bar.right() + Gap) : box.moveRight(bar.left() - Gap);
+    else
+        height >= 0 ? box.moveBottom(bar.top() - Gap) : box.moveTop(bar.bottom() + Gap);
+    if (!layout.across()) {  // over a bar at an edge, shifted inwards
+        if (box.left() < inside.left()) box.moveLeft(inside.left());
+        if (box.right() > inside.right()) box.moveRight(inside.right());
+    }
+    if (!inside.contains(box) || obstacles.hit(box)) return false;
+    obstacles.boxes.push_back(box);
+    layout.labels.push_back({ChartLabel::Kind::Value, i, value, box});
+    return true;
+}
+
+// Bar i's name, cut (if ever) at its end, its whole in the tooltip: under the
+// plot, centred on the bar (up), or right-aligned before the plot on the
+// bar's row (across). False where it would touch a name or tick label.
+bool placeName(ChartLayout& layout, const ChartModel& model, int i, double room, Obstacles& taken,
+               const QFontMetricsF& metrics) {
+    const QRectF& bounds = layout.bounds;
+    const QString name = metrics.elidedText(ToQString(model.bars[i].label), Qt::ElideRight, room);
+    if (name.isEmpty()) return false;
+    QRectF box = TextBox(name, metrics);
+    const double centre = layout.barCentre(i);
+    if (layout.across()) {
+        box.moveCenter(QPointF(0, centre));
+        box.moveRight(layout.plot.left() - Gap);
+    } else {
+        box.moveCenter(QPointF(centre, 0));
+        box.moveTop(RowBelow(layout.plot, metrics.height()));
+        if (box.left() < bounds.left() + 1) box.moveLeft(bounds.left() + 1);
+        if (box.right() > bounds.right() - 1) box.moveRight(bounds.right() - 1);
+    }
+    if (taken.hit(box.adjusted(-2, 0, 2, 0))) return false;
+    taken.boxes.push_back(box);
+    layout.labels.push_back({ChartLabel::Kind::Name, i, name, box});
+    return true;
+}
+
+// The least round count of slots that holds a label needing that many pixels.
+int slotsFor(const ChartLayout& layout, double needed) {
+    return std::max(1, RoundEvery(layout.barSlot, needed));
+}
+
+// Across, each bar is a row: its name before it, its value after it, both or
+// neither. Where the rows are thinner than a line of text, every second (or
+// fifth, tenth...) row is labelled, so a name never reads against another
+// bar's value.
+void labelRows(ChartLayout& layout, const ChartModel& model, double names, Obstacles& obstacles,
+               Obstacles& taken, const QFontMetricsF& metrics) {
+    const int every = slotsFor(layout, RowHeight(metrics));
+    for (int i = 0; i < static_cast<int>(model.bars.size()); i += every) {
+        const std::size_t labels = layout.labels.size();
+        const std::size_t marks = obstacles.boxes.size(), texts = taken.boxes.size();
+        if (placeValue(layout, model, i, obstacles, metrics) &&
+            placeName(layout, model, i, names - 4, taken, metrics))
+            continue;
+        layout.labels.resize(labels);
+        obstacles.boxes.resize(marks);
+        taken.boxes.resize(texts);
     }
 }
 
-// The names, each centred on its bar: under the plot (up) or right-aligned
-// before it (across); those that would touch the one before are left to the
-// tooltip.
-void placeNames(ChartLayout& layout, const ChartModel& model, double names, const QFontMetricsF& metrics) {
-    const QRectF& bounds = layout.bounds;
-    Obstacles taken;
-    for (const ChartTick& tick : layout.valueTicks())
-        if (tick.labelled) taken.boxes.push_back(tick.box);
-    const double room = layout.across() ? names - 4 : bounds.width() - 2;
-    for (std::size_t i = 0; i < model.bars.size(); ++i) {
-        const QString name = metrics.elidedText(ToQString(model.bars[i].label), Qt::ElideMiddle, room);
-        if (name.isEmpty()) continue;
-        QRectF box = TextBox(name, metrics);
-        const double centre = layout.barCentre(static_cast<int>(i));
-        if (layout.across()) {
-            box.moveCenter(QPointF(0, centre));
-            box.moveRight(layout.plot.left() - Gap);
-        } else {
-            box.moveCenter(QPointF(centre, 0));
-            box.moveTop(RowBelow(layout.plot, metrics.height()));
-            if (box.left() < bounds.left() + 1) box.moveLeft(bounds.left() + 1);
-            if (box.right() > bounds.right() - 1) box.moveRight(bounds.right() - 1);
-        }
-        if (taken.hit(box.adjusted(-2, 0, 2, 0))) continue;
-        taken.boxes.push_back(box);
-        layout.labels.push_back({ChartLabel::Kind::Name, static_cast<int>(i), name, box});
+// Up, the names are the index axis: labelled at a round step (0 5 10 ...),
+// and the values over the bars at a multiple of it, where they are clear.
+void labelColumns(ChartLayout& layout, const ChartModel& model, Obstacles& obstacles, Obstacles& taken,
+                  const QFontMetricsF& metrics) {
+    const int count = static_cast<int>(model.bars.size());
+    const double room = layout.bounds.width() - 2;
+    double widestName = 0, widestValue = 0;
+    for (const ChartBar& bar : model.bars) {
+        const QString name = metrics.elidedText(ToQString(bar.label), Qt::ElideRight, room);
+        widestName = std::max(widestName, TextBox(name, metrics).width());
+        if (std::isfinite(bar.height))
+            widestValue = std::max(widestValue, TextBox(ValueText(bar.height), metrics).width());
     }
+    const int names = slotsFor(layout, widestName + 4);
+    const int values = names * std::max(1, RoundEvery(names * layout.barSlot, widestValue + 2, names));
+    for (int i = 0; i < count; i += names) placeName(layout, model, i, room, taken, metrics);
+    for (int i = 0; i < count; i += values) placeValue(layout, model, i, obstacles, metrics);
 }
 
 }  // namespace
@@ -153,19 +192,25 @@ void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const 
         axis = valueAxisFor(values, across ? layout.plot.width() : layout.plot.height(), roomLow, roomHigh);
     }
     ticks = TicksOf(axis);
-    layout.barSlot =
-        (across ? layout.plot.height() : layout.plot.width()) / static_cast<double>(model.bars.size());
-    LabelTicks(ticks, across, layout, metrics);
+    const double spread = (across ? layout.plot.height() : layout.plot.width()) - 2 * BarInset;
+    layout.barSlot = std::max(0.0, spread) / static_cast<double>(model.bars.size());
+    LabelTicks(ticks, axis, across, layout, metrics);
 
     Obstacles obstacles;
     for (std::size_t i = 0; i < model.bars.size(); ++i)
         if (std::isfinite(model.bars[i].height))
             obstacles.boxes.push_back(layout.barRect(static_cast<int>(i), model.bars[i].height));
-    placeValues(layout, model, obstacles, metrics);
-    placeNames(layout, model, names, metrics);
+    // Names keep clear of each other and of the value axis's labels.
+    Obstacles taken;
+    for (const ChartTick& tick : layout.valueTicks())
+        if (tick.labelled) taken.boxes.push_back(tick.box);
+    if (across)
+        labelRows(layout, model, names, obstacles, taken, metrics);
+    else
+        labelColumns(layout, model, obstacles, taken, metrics);
 }
 
-QString BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
+ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     // A bar's whole slot, from its name to the far side of the plot.
     for (std::size_t i = 0; i < model.bars.size(); ++i) {
         const double from = layout.barCentre(static_cast<int>(i)) - layout.barSlot / 2;
@@ -176,9 +221,22 @@ QString BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF a
                 : QRectF(from, layout.plot.top(), layout.barSlot, layout.bounds.bottom() - layout.plot.top());
         if (!slot.contains(at)) continue;
         const ChartBar& bar = model.bars[i];
-        return ToQString(bar.tip.IsEmpty() ? bar.label + ": " + FloatToStr(bar.height) : bar.tip);
+        return {ToQString(bar.tip.IsEmpty() ? bar.label + ": " + FloatToStr(bar.height) : bar.tip), slot};
     }
     return {};
 }
 
+double RowHeight(const QFontMetricsF& metrics) { return metrics.height() + 2; }
+
 }  // namespace ChartLayoutParts
+
+double ChartRowsHeight(const ChartModel& model, const QFont& font) {
+    using namespace ChartLayoutParts;
+    if (!model.barsAcross || model.bars.empty()) return 0;
+    const QFontMetricsF metrics(font);
+    const double title = model.title.IsEmpty() ? 0 : QFontMetricsF(ChartTitleFont(font)).height() + Gap;
+    // As the layout takes it: the title, the plot's top, the rows and the
+    // inset around them, the value axis's labels; 2 for whole pixels.
+    const double rows = RowHeight(metrics) * static_cast<double>(model.bars.size());
+    return std::ceil(Pad + title + 1 + 2 * BarInset + rows + RowBelowHeight(metrics.height()) + Pad + 2);
+}

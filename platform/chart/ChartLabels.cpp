@@ -52,21 +52,53 @@ QRectF PointBox(QPointF centre) {
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-bool PlaceNearPoint(QRectF& box, QPointF p, const QRectF& inside, const Obstacles& obstacles) {
-    // Clear of the point's own mark and ring by a pixel, then further out.
-    for (const double d : {PointRadius + 3, PointRadius + 7, PointRadius + 13, PointRadius + 21}) {
-        const double w = box.width(), h = box.height();
-        const QRectF candidates[] = {
-            {p.x() + d, p.y() - d - h, w, h},  // upper right
-            {p.x() + d, p.y() + d, w, h},      // lower right
-            {p.x() - d - w, p.y() - d - h, w, h}, {p.x() - d - w, p.y() + d, w, h},
-            {p.x() - w / 2, p.y() - d - h, w, h},  // above
-            {p.x() - w / 2, p.y() + d, w, h},      // below
-            {p.x() + d, p.y() - h / 2, w, h},      // right
-            {p.x() - d - w, p.y() - h / 2, w, h},  // left
-        };
-        for (const QRectF& candidate : candidates) {
-            if (inside.contains(candidate) && !obstacles.hit(candidate)) {
+namespace {
+
+// Whether the box's corner or edge nearest its own point is clearly nearer
+// that point than any other: a label is read against the point its near end
+// is at.
+bool nearestIsOwn(const QRectF& box, QPointF own, const std::vector<QPointF>& others) {
+    const QPointF anchor(std::clamp(own.x(), box.left(), box.right()),
+                         std::clamp(own.y(), box.top(), box.bottom()));
+    const auto distance = [&](QPointF p) { return std::hypot(p.x() - anchor.x(), p.y() - anchor.y()); };
+    const double mine = distance(own);
+    return std::none_of(others.begin(), others.end(),
+                        [&](QPointF other) { return distance(other) <= 1.5 * mine; });
+}
+
+// The places tried for a label of size w x h at a distance d from p: the
+// corners and sides first, then round the point every 15 degrees.
+std::vector<QRectF> placesAround(QPointF p, double d, double w, double h) {
+    std::vector<QRectF> places = {
+        {p.x() + d, p.y() - d - h, w, h},      // upper right
+        {p.x() + d, p.y() + d, w, h},          // lower right
+        {p.x() - d - w, p.y() - d - h, w, h},  // upper left
+        {p.x() - d - w, p.y() + d, w, h},      // lower left
+        {p.x() - w / 2, p.y() - d - h, w, h},  // above
+        {p.x() - w / 2, p.y() + d, w, h},      // below
+        {p.x() + d, p.y() - h / 2, w, h},      // right
+        {p.x() - d - w, p.y() - h / 2, w, h},  // left
+    };
+    for (int degrees = 15; degrees < 360; degrees += 15) {
+        if (degrees % 45 == 0) continue;
+        const double angle = degrees * M_PI / 180;
+        // The box's edge nearest p at about d along the direction.
+        const QPointF centre(p.x() + std::cos(angle) * (d + w / 2), p.y() - std::sin(angle) * (d + h / 2));
+        places.emplace_back(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    }
+    return places;
+}
+
+}  // namespace
+
+bool PlaceNearPoint(QRectF& box, QPointF p, const QRectF& inside, const Obstacles& obstacles,
+                    const std::vector<QPointF>& others) {
+    // Clear of the point's own mark and ring by a pixel, then a little further:
+    // further still it would stand for another place.
+    for (const double d : {PointRadius + 3, PointRadius + 6, PointRadius + 10}) {
+        for (const QRectF& candidate : placesAround(p, d, box.width(), box.height())) {
+            if (inside.contains(candidate) && !obstacles.hit(candidate) &&
+                nearestIsOwn(candidate, p, others)) {
                 box = candidate;
                 return true;
             }

@@ -40,7 +40,7 @@ double ChartLayout::mapY(long double value) const {
 }
 
 double ChartLayout::barCentre(int index) const {
-    return (across() ? plot.top() : plot.left()) + barSlot * (index + 0.5);
+    return (across() ? plot.top() : plot.left()) + BarInset + barSlot * (index + 0.5);
 }
 
 QRectF ChartLayout::barRect(int index, double height) const {
@@ -93,7 +93,7 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
     return layout;
 }
 
-QString ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
+ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);

@@ -70,8 +70,18 @@ struct ChartLayout {
 ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFont& font);
 
 // What hovering at a point of the chart shows: the name and values of the bar
-// (its slot, its name or its value) or of the points there; "" for none.
-QString ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+// (its slot, its name or its value) or of the points there, text "" for none;
+// and the area it holds for, which the pointer leaves to hide it.
+struct ChartTip {
+    QString text;
+    QRectF area;
+};
+ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+
+// The least height at which every bar of a chart across has a row of its
+// own, its name and value on it whole; 0 for any other chart. A view shorter
+// than that labels every second (fifth, tenth...) row.
+double ChartRowsHeight(const ChartModel& model, const QFont& font);
 
 // The chart's title is drawn bold in the chart's font.
 QFont ChartTitleFont(const QFont& font);
@@ -92,5 +102,7 @@ constexpr double PointRadius = 3.5;
 constexpr double LineWidth = 2;     // the line, and the arrows
 constexpr double SegmentWidth = 4;  // a segment without an arrow stands out of a line along it
 constexpr double ArrowHalfWidth = 4;
-constexpr double LegendSample = 18;  // the length of the line drawn before the equation
+constexpr double LegendSample = 18;
+constexpr double BarInset = 4;  // between the frame and the first and last bars' slots  // the length of the
+                                // line drawn before the equation
 }  // namespace ChartMetrics

@@ -44,10 +44,16 @@ double WidestText(const std::vector<ChartTick>& ticks, const QFontMetricsF& metr
 double RowBelow(const QRectF& plot, double textHeight);
 double RowBelowHeight(double textHeight);
 
+// How many units apart labels go so that each has needed pixels, units being
+// spacing pixels apart: the least count whose length is round (1, 2 or 5 times
+// a power of ten, in the unit's terms); 0 where spacing is not positive.
+int RoundEvery(double spacing, double needed, long double unit = 1);
+
 // Places the ticks of the horizontal or the vertical axis of the layout's
-// plot: every tick is marked; labels only as often as they fit without touching.
-void LabelTicks(std::vector<ChartTick>& ticks, bool horizontal, const ChartLayout& layout,
-                const QFontMetricsF& metrics);
+// plot: every tick is marked; labels as often as they fit without touching,
+// at a round distance, so they read 0 2 4 or 0 10 20, never 0 3 6.
+void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horizontal,
+                const ChartLayout& layout, const QFontMetricsF& metrics);
 
 // ---- labels ----
 
@@ -67,12 +73,18 @@ struct Obstacles {
 // A label's box at the origin: its text and a margin.
 QRectF TextBox(const QString& label, const QFontMetricsF& metrics);
 
+// A placed label as the next must keep clear of it: with a blank beside it, so
+// two labels never read as one.
+inline QRectF SpacedLabel(const QRectF& box) { return box.adjusted(-4, -1, 4, 1); }
+
 // A point's mark with the ring of background around it.
 QRectF PointBox(QPointF centre);
 
 // A point's label: beside it, on the first side (upper right first) where it
-// covers nothing and stays inside, nearest first. False where none is free.
-bool PlaceNearPoint(QRectF& box, QPointF point, const QRectF& inside, const Obstacles& obstacles);
+// covers nothing, stays inside, and is nearer the point than any of the
+// others; nearest first. False where none is free.
+bool PlaceNearPoint(QRectF& box, QPointF point, const QRectF& inside, const Obstacles& obstacles,
+                    const std::vector<QPointF>& others);
 
 // A segment's label: beside its middle, on either side, or further along it.
 bool PlaceBesideSegment(QRectF& box, QPointF a, QPointF b, const QRectF& inside, const Obstacles& obstacles);
@@ -83,8 +95,11 @@ bool PlaceBesideSegment(QRectF& box, QPointF a, QPointF b, const QRectF& inside,
 void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics);
 void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics);
 
-// What hovering at a point names, "" for nothing.
-QString BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
-QString PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+// The height of a bar's row across: a line of text and a pixel above and below.
+double RowHeight(const QFontMetricsF& metrics);
+
+// What hovering at a point names (ChartToolTip).
+ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+ChartTip PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
 
 }  // namespace ChartLayoutParts

@@ -98,3 +98,17 @@ QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRec
     }
     return least;
 }
+
+QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& available) {
+    height = std::min(height, available.height());
+    const long long covered = area(placed.intersected(owner));
+    for (int h = height; h > placed.height(); --h) {
+        // Grown down from its top, else up from its bottom; kept on the area.
+        for (const int top : {placed.y(), placed.y() + placed.height() - h}) {
+            const QRect grown(placed.x(), moveInto(top, h, available.y(), available.height()), placed.width(),
+                              h);
+            if (area(grown.intersected(owner)) <= covered) return grown;
+        }
+    }
+    return placed;
+}

@@ -13,3 +13,8 @@
 // gives the most room; else the minimum size where it covers the least of the
 // owner. Never larger than the available area.
 QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRect& available);
+
+// The placed rectangle made taller, up to height (a class's rows), where the
+// available area has room, covering no more of the owner: down first, then
+// up. Its width and side stay as placed.
+QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& available);

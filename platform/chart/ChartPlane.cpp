@@ -13,8 +13,9 @@ namespace ChartLayoutParts {
 namespace {
 
 // The data's views of x and y: every finite point and segment end, or a
-// line alone over the default x view.
-void dataAxes(const ChartModel& model, ChartAxis& dataX, ChartAxis& dataY) {
+// line alone over the default x view; widened by a share of their width
+// where labels need room.
+void dataAxes(const ChartModel& model, long double widen, ChartAxis& dataX, ChartAxis& dataY) {
     Extent xs, ys;
     for (const ChartPoint& point : model.points)
         if (IsFinite(point)) xs.add(point.x), ys.add(point.y);
@@ -26,6 +27,11 @@ void dataAxes(const ChartModel& model, ChartAxis& dataX, ChartAxis& dataY) {
         ys.add(static_cast<double>(model.line->m * dataX.hi + model.line->b));
     }
     dataY = AxisForData(ys.lo, ys.hi);
+    if (widen <= 0) return;
+    for (ChartAxis* axis : {&dataX, &dataY}) {
+        const long double margin = (axis->hi - axis->lo) * widen;
+        *axis = AxisForView(axis->lo - margin, axis->hi + margin);
+    }
 }
 
 // Widens one axis of the data's view about its middle so that a unit has the
@@ -47,11 +53,12 @@ void equaliseScale(ChartLayout& layout, const ChartAxis& dataX, const ChartAxis&
 
 // The plot and both axes' ticks. The tick labels set the margins, and an
 // equal scale may change the labels: until the plot stays as it is.
-void layOutAxes(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
+void layOutAxes(ChartLayout& layout, const ChartModel& model, double top, long double widen,
+                const QFontMetricsF& metrics) {
     const QRectF& bounds = layout.bounds;
     const double h = metrics.height();
     ChartAxis dataX, dataY;
-    dataAxes(model, dataX, dataY);
+    dataAxes(model, widen, dataX, dataY);
     layout.x = dataX;
     layout.y = dataY;
     QRectF previous;
@@ -70,8 +77,8 @@ void layOutAxes(ChartLayout& layout, const ChartModel& model, double top, const 
         layout.xTicks = TicksOf(layout.x);
         layout.yTicks = TicksOf(layout.y);
     }
-    LabelTicks(layout.xTicks, true, layout, metrics);
-    LabelTicks(layout.yTicks, false, layout, metrics);
+    LabelTicks(layout.xTicks, layout.x, true, layout, metrics);
+    LabelTicks(layout.yTicks, layout.y, false, layout, metrics);
 }
 
 // The marks labels keep clear of: points, segments, the line.
@@ -90,42 +97,58 @@ Obstacles marksOf(const ChartLayout& layout, const ChartModel& model) {
     return obstacles;
 }
 
-// Points drawn on one spot share one label: "P1, P2".
-void placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside,
-                      Obstacles& obstacles, const QFontMetricsF& metrics) {
+// Points drawn on one spot share one label: "P1, P2". Gives how many found
+// no place.
+int placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside, Obstacles& obstacles,
+                     const QFontMetricsF& metrics) {
+    std::vector<QPointF> at;
+    for (const ChartPoint& point : model.points) at.push_back(layout.map(point.x, point.y));
     std::vector<bool> named(model.points.size(), false);
+    int missing = 0;
     for (std::size_t i = 0; i < model.points.size(); ++i) {
         const ChartPoint& point = model.points[i];
         if (named[i] || point.label.IsEmpty() || !IsFinite(point)) continue;
-        const QPointF at = layout.map(point.x, point.y);
         QString label = ToQString(point.label);
-        for (std::size_t j = i + 1; j < model.points.size(); ++j) {
+        std::vector<QPointF> others;
+        for (std::size_t j = 0; j < model.points.size(); ++j) {
             const ChartPoint& other = model.points[j];
-            if (named[j] || other.label.IsEmpty() || !IsFinite(other)) continue;
-            const QPointF d = layout.map(other.x, other.y) - at;
-            if (std::hypot(d.x(), d.y()) >= 1) continue;
-            label += ", " + ToQString(other.label);
-            named[j] = true;
+            if (j == i || !IsFinite(other)) continue;
+            const QPointF d = at[j] - at[i];
+            if (std::hypot(d.x(), d.y()) >= 1) {
+                others.push_back(at[j]);
+            } else if (j > i && !named[j] && !other.label.IsEmpty()) {
+                label += ", " + ToQString(other.label);
+                named[j] = true;
+            }
         }
         QRectF box = TextBox(label, metrics);
-        if (!PlaceNearPoint(box, at, inside, obstacles)) continue;
-        obstacles.boxes.push_back(box);
+        if (!PlaceNearPoint(box, at[i], inside, obstacles, others)) {
+            ++missing;
+            continue;
+        }
+        obstacles.boxes.push_back(SpacedLabel(box));
         layout.labels.push_back({ChartLabel::Kind::Point, static_cast<int>(i), label, box});
     }
+    return missing;
 }
 
-void placeSegmentLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside,
-                        Obstacles& obstacles, const QFontMetricsF& metrics) {
+int placeSegmentLabels(ChartLayout& layout, const ChartModel& model, const QRectF& inside,
+                       Obstacles& obstacles, const QFontMetricsF& metrics) {
+    int missing = 0;
     for (std::size_t i = 0; i < model.segments.size(); ++i) {
         const ChartSegment& segment = model.segments[i];
         if (segment.label.IsEmpty() || !IsFinite(segment)) continue;
         const QString label = ToQString(segment.label);
         QRectF box = TextBox(label, metrics);
         const QPointF a = layout.map(segment.x1, segment.y1), b = layout.map(segment.x2, segment.y2);
-        if (!PlaceBesideSegment(box, a, b, inside, obstacles)) continue;
-        obstacles.boxes.push_back(box);
+        if (!PlaceBesideSegment(box, a, b, inside, obstacles)) {
+            ++missing;
+            continue;
+        }
+        obstacles.boxes.push_back(SpacedLabel(box));
         layout.labels.push_back({ChartLabel::Kind::Segment, static_cast<int>(i), label, box});
     }
+    return missing;
 }
 
 QString pointTip(const ChartPoint& point) {
@@ -137,28 +160,42 @@ QString pointTip(const ChartPoint& point) {
 }  // namespace
 
 void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
-    layOutAxes(layout, model, top, metrics);
-    Obstacles obstacles = marksOf(layout, model);
-    const QRectF inside = layout.plot.adjusted(1, 1, -1, -1);
-    placePointLabels(layout, model, inside, obstacles, metrics);
-    placeSegmentLabels(layout, model, inside, obstacles, metrics);
+    // A label with no free place beside its point gets room: the view is
+    // widened around the data, a step at a time, until every label has one
+    // (else the view where the most have).
+    const ChartLayout start = layout;
+    int fewest = -1;
+    for (const long double widen : {0.0L, 0.08L, 0.2L, 0.4L, 0.7L}) {
+        ChartLayout attempt = start;
+        layOutAxes(attempt, model, top, widen, metrics);
+        Obstacles obstacles = marksOf(attempt, model);
+        const QRectF inside = attempt.plot.adjusted(1, 1, -1, -1);
+        const int missing = placePointLabels(attempt, model, inside, obstacles, metrics) +
+                            placeSegmentLabels(attempt, model, inside, obstacles, metrics);
+        if (fewest < 0 || missing < fewest) layout = std::move(attempt), fewest = missing;
+        if (missing == 0) break;
+    }
 }
 
-QString PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
+ChartTip PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     // The points under the mouse (several where they coincide), or the point
     // whose label it is on.
+    const double reach = PointRadius + 4;
     const ChartPoint* nearest = nullptr;
-    double nearestDistance = PointRadius + 4;
+    QRectF area;
+    double nearestDistance = reach;
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
-        const QPointF d = layout.map(point.x, point.y) - at;
+        const QPointF there = layout.map(point.x, point.y), d = there - at;
         const double distance = std::hypot(d.x(), d.y());
-        if (distance <= nearestDistance) nearest = &point, nearestDistance = distance;
+        if (distance > nearestDistance) continue;
+        nearest = &point, nearestDistance = distance;
+        area = QRectF(there.x() - reach, there.y() - reach, 2 * reach, 2 * reach);
     }
     if (!nearest) {
         for (const ChartLabel& label : layout.labels)
             if (label.kind == ChartLabel::Kind::Point && label.box.contains(at))
-                nearest = &model.points[label.item];
+                nearest = &model.points[label.item], area = label.box;
     }
     if (!nearest) return {};
     const QPointF there = layout.map(nearest->x, nearest->y);
@@ -168,7 +205,7 @@ QString PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF
         const QPointF d = layout.map(point.x, point.y) - there;
         if (std::hypot(d.x(), d.y()) < 1) tips << pointTip(point);
     }
-    return tips.join('\n');
+    return {tips.join('\n'), area};
 }
 
 }  // namespace ChartLayoutParts

@@ -54,25 +54,43 @@ double RowBelowHeight(double textHeight) {
     return std::max(TickLength + Gap, textHeight / 2 + 1) + textHeight;
 }
 
-void LabelTicks(std::vector<ChartTick>& ticks, bool horizontal, const ChartLayout& layout,
-                const QFontMetricsF& metrics) {
+int RoundEvery(double spacing, double needed, long double unit) {
+    if (!(spacing > 0)) return 0;
+    for (long double every = unit;; every = NextRoundStep(every)) {
+        const long double times = roundl(every / unit);
+        if (times * spacing >= needed && fabsl(times * unit - every) <= every * 1e-6L)
+            return static_cast<int>(times);
+        if (times > 1e6L) return 0;
+    }
+}
+
+void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horizontal,
+                const ChartLayout& layout, const QFontMetricsF& metrics) {
     const double height = metrics.height();
     for (ChartTick& tick : ticks) tick.at = horizontal ? layout.mapX(tick.value) : layout.mapY(tick.value);
     if (ticks.empty()) return;
     const double needed = horizontal ? WidestText(ticks, metrics) + metrics.averageCharWidth() : height;
     const double spacing = ticks.size() > 1 ? std::abs(ticks[1].at - ticks[0].at) : needed;
-    int every = 1;
-    if (spacing > 0 && spacing < needed) every = static_cast<int>(std::ceil(needed / spacing));
-    if (spacing <= 0) every = static_cast<int>(ticks.size());
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        ChartTick& tick = ticks[i];
-        tick.labelled = i % every == 0;
+    const int every = RoundEvery(spacing, needed, axis.step);
+    bool any = false;
+    for (ChartTick& tick : ticks) {
+        // The tick's place in the multiples of the step, which the labels share.
+        const long long multiple = std::llround(static_cast<double>(tick.value / axis.step));
+        tick.labelled = every > 0 && multiple % every == 0;
+        any = any || tick.labelled;
         const double width = metrics.horizontalAdvance(tick.text) + 2;
         if (horizontal)
             tick.box = QRectF(tick.at - width / 2, RowBelow(layout.plot, height), width, height);
         else
             tick.box =
                 QRectF(layout.plot.left() - TickLength - Gap - width, tick.at - height / 2, width, height);
+    }
+    // Too short for two labels at a round distance: the one nearest 0.
+    if (!any) {
+        const auto nearest = std::min_element(
+            ticks.begin(), ticks.end(),
+            [](const ChartTick& a, const ChartTick& b) { return fabsl(a.value) < fabsl(b.value); });
+        nearest->labelled = true;
     }
 }
 

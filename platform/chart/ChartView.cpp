@@ -3,9 +3,17 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "forms/QtBridge.h"
+
+// Only the chart's own tooltip: another widget's stays.
+void ChartView::hideTip() {
+    if (!tip_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == tip_) QToolTip::hideText();
+    tip_.clear();
+}
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     // Opaque: the painter fills every pixel with the palette's base colour.
@@ -14,20 +22,37 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 }
 
 void ChartView::setModel(ChartModel model) {
+    if (model == model_) return;
+    hideTip();
     model_ = std::move(model);
-    setAccessibleName(QString::fromStdString(model_.title.str()));
+    setAccessibleName(ToQString(model_.title));
+    fitRows();
     update();
 }
+
+void ChartView::fitRows() {
+    setMinimumHeight(static_cast<int>(ChartRowsHeight(model_, font())));
+    updateGeometry();
+}
+
+void ChartView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fitRows();  // the rows are a line of text each
+    QWidget::changeEvent(event);
+}
+
+QSize ChartView::sizeHint() const { return defaultSize().expandedTo(QSize(0, minimumHeight())); }
 
 bool ChartView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = ChartToolTip(model_, LayOutChart(model_, QRectF(rect()), font()), help->pos());
-    if (tip.isEmpty()) {
+    const ChartTip tip = ChartToolTip(model_, LayOutChart(model_, QRectF(rect()), font()), help->pos());
+    if (tip.text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), tip, this);
+        // Held only while the pointer stays on what it names.
+        QToolTip::showText(help->globalPos(), tip.text, this, tip.area.toAlignedRect());
+        tip_ = tip.text;
     }
     return true;
 }
@@ -35,4 +60,10 @@ bool ChartView::event(QEvent* event) {
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintChart(painter, QRectF(rect()), model_, palette(), font());
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    // Every bar and point moves: a tip would name what is no longer there.
+    hideTip();
+    QWidget::resizeEvent(event);
 }

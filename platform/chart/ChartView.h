@@ -1,6 +1,7 @@
 #pragma once
 // The chart as a widget: paints its model with the widget's palette and font,
-// and names what lies under the mouse in a tooltip.
+// and names what lies under the mouse in a tooltip, which goes when the
+// pointer leaves that bar or point, or the chart changes size or data.
 
 #include <QWidget>
 
@@ -13,16 +14,25 @@ public:
     const ChartModel& model() const { return model_; }
     // Replaces what is shown and repaints; the title becomes the accessible
     // name. (The description is its window's, so that a screen reader reads
-    // it once as the window opens.)
+    // it once as the window opens.) A chart across is at least as tall as its
+    // rows need (ChartRowsHeight); its window scrolls it.
     void setModel(ChartModel model);
 
-    QSize sizeHint() const override { return {480, 360}; }
+    // The size a chart opens at; a class across asks for its rows' height.
+    QSize defaultSize() const { return {480, 360}; }
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {240, 180}; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void hideTip();
+    void fitRows();
+
     ChartModel model_;
+    QString tip_;  // the text of the tooltip last shown
 };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "chart/ChartPlacement.h"
@@ -23,9 +24,18 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
     setAccessibleName(windowTitle());
+    // A class too long for the screen scrolls; the chart keeps the width given.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    scroll->setWidget(view_);
+    scroll->setMinimumSize(view_->minimumSizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(scroll);
     view_->setFocus();
     // It goes when its owner closes; a minimised owner (a spontaneous hide) keeps it.
     if (owner) owner->installEventFilter(this);
@@ -37,6 +47,8 @@ void ChartWindow::setModel(ChartModel model) {
     setAccessibleDescription(QString::fromStdString(model.description.str()));
     view_->setModel(std::move(model));
 }
+
+QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
 
 QImage ChartWindow::image() const { return view_->grab().toImage(); }
 
@@ -66,7 +78,8 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     // only on some platforms, and Shift+F10 on none.
     if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        showContextMenu(view_->geometry().center());
+        const QWidget* shown = view_->parentWidget();  // the part of the chart in sight
+        showContextMenu(shown->mapTo(this, shown->rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -114,8 +127,10 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
-    const QRect outer =
-        PlaceBeside(frame, view_->sizeHint() + border, view_->minimumSizeHint() + border, available);
+    // Placed at the usual size, then as tall as a class's rows need.
+    const QRect placed =
+        PlaceBeside(frame, view_->defaultSize() + border, view_->minimumSizeHint() + border, available);
+    const QRect outer = Taller(placed, view_->sizeHint().height() + border.height(), frame, available);
     move(outer.topLeft());
     resize(outer.size() - border);
 }
@@ -132,12 +147,12 @@ ChartWindow* FindChart(QWidget* owner) {
 
 ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
     ChartWindow* window = FindChart(owner);
-    if (!window) {
-        window = new ChartWindow(owner, caption);
-        window->placeBeside(owner);
-    }
+    const bool fresh = !window;
+    if (fresh) window = new ChartWindow(owner, caption);
     window->returnKeyboardTo(QApplication::focusWidget());
     window->setModel(std::move(model));
+    // Placed once its data are in: a class across opens as tall as its rows.
+    if (fresh) window->placeBeside(owner);
     window->show();
     window->raise();
     window->activateWindow();

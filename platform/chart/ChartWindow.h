@@ -36,6 +36,8 @@ public:
     void returnKeyboardTo(QWidget* control);
     // Sized, and placed beside the owner (ChartPlacement.h); before it is first shown.
     void placeBeside(QWidget* owner);
+    // The chart's own size: the scroll area around it would cap it.
+    QSize sizeHint() const override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

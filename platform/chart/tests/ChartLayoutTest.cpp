@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ChartSamples.h"
+#include "LayoutChecks.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartView.h"
@@ -29,15 +30,6 @@ const QRectF chartBounds(0, 0, 480, 360);
 ChartLayout layOut(const ChartModel& model, QRectF bounds = chartBounds) {
     return LayOutChart(model, bounds, QApplication::font());
 }
-
-std::vector<const ChartLabel*> labelsOf(const ChartLayout& layout, ChartLabel::Kind kind) {
-    std::vector<const ChartLabel*> found;
-    for (const ChartLabel& label : layout.labels)
-        if (label.kind == kind) found.push_back(&label);
-    return found;
-}
-
-std::string str(const QString& text) { return text.toStdString(); }
 
 ChartModel grades(const std::vector<std::pair<std::string, float>>& students, bool across) {
     ChartModel model = Bars(students);
@@ -121,8 +113,9 @@ TEST(BarLayout, ValuesUseTheLocalesSeparator) {
 }
 
 // Names are written whole, so two that differ only at their end stay apart;
-// one too long for its column keeps its beginning and its end.
-TEST(BarLayout, NamesAreWholeAndDistinct) {
+// one too long for its column keeps its beginning, is cut at its end, and is
+// whole in its tooltip.
+TEST(BarLayout, NamesAreWholeOrCutAtTheirEnd) {
     const std::vector<std::pair<std::string, float>> students = {
         {"María Fernández", 8.3f},
         {"María Fernanda", 9.5f},
@@ -130,13 +123,17 @@ TEST(BarLayout, NamesAreWholeAndDistinct) {
         {"Valentina Sofía de los Ángeles Rodríguez Quintero 1", 6},
         {"Valentina Sofía de los Ángeles Rodríguez Quintero 2", 7},
     };
-    const ChartLayout layout = layOut(grades(students, true));
+    const ChartModel model = grades(students, true);
+    const ChartLayout layout = layOut(model);
     const auto names = labelsOf(layout, ChartLabel::Kind::Name);
     ASSERT_EQ(names.size(), students.size());
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(str(names[i]->text), students[i].first);
-    EXPECT_NE(names[3]->text, names[4]->text);
-    EXPECT_TRUE(names[3]->text.startsWith("Valentina")) << str(names[3]->text);
-    EXPECT_TRUE(names[4]->text.endsWith(" 2")) << str(names[4]->text);
+    for (std::size_t i = 3; i < 5; ++i) {
+        EXPECT_TRUE(names[i]->text.startsWith("Valentina Sofía")) << str(names[i]->text);
+        EXPECT_TRUE(names[i]->text.endsWith(QChar(0x2026))) << str(names[i]->text);
+        EXPECT_EQ(str(ChartToolTip(model, layout, names[i]->box.center()).text),
+                  students[i].first + (i == 3 ? ": 6" : ": 7"));
+    }
     // Each beside its own bar, left of the plot, inside the chart.
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_NEAR(names[i]->box.center().y(), layout.barCentre(static_cast<int>(i)), 0.5);
@@ -347,21 +344,7 @@ bool crosses(const std::pair<QPointF, QPointF>& stroke, const QRectF& box, doubl
 TEST_P(CrowdTest, NoLabelOverlapsAnotherOrAMarkOrIsCut) {
     const auto& [c, size] = GetParam();
     const ChartLayout layout = layOut(c.model, QRectF(QPointF(0, 0), size));
-    std::vector<std::pair<std::string, QRectF>> texts;
-    for (const ChartLabel& label : layout.labels) texts.emplace_back(str(label.text), label.box);
-    for (const std::vector<ChartTick>* ticks : {&layout.xTicks, &layout.yTicks})
-        for (const ChartTick& tick : *ticks)
-            if (tick.labelled) texts.emplace_back("tick " + str(tick.text), tick.box);
-    if (!layout.legend.isEmpty()) texts.emplace_back("legend", layout.legend);
-    texts.emplace_back("title", layout.titleArea);
-
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        // Whole inside the chart: nothing is cut at an edge.
-        EXPECT_TRUE(layout.bounds.contains(texts[i].second)) << texts[i].first;
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
-                << texts[i].first << " / " << texts[j].first;
-    }
+    ExpectTextsApartAndWhole(layout);
     const Marks marks = marksOf(c.model, layout);
     for (const ChartLabel& label : layout.labels) {
         int own = 0;
@@ -452,23 +435,24 @@ TEST(ChartToolTip, NamesTheBarOrPointsUnderTheMouse) {
     ChartModel bars = Bars({{"Ana", 8.3f}, {"Luis", 0.001f}});
     bars.bars[1].tip = "Luis, su nota";
     const ChartLayout barLayout = layOut(bars);
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, barLayout.barRect(0, 8.3f).center())),
+    EXPECT_EQ(str(ChartToolTip(bars, barLayout, barLayout.barRect(0, 8.3f).center()).text),
               "Ana: 8.30000019073486");
     // A bar too thin to aim at is named anywhere in its slot, its name included.
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(barLayout.barCentre(1), barLayout.plot.top() + 5))),
-              "Luis, su nota");
     EXPECT_EQ(
-        str(ChartToolTip(bars, barLayout, labelsOf(barLayout, ChartLabel::Kind::Name)[1]->box.center())),
+        str(ChartToolTip(bars, barLayout, QPointF(barLayout.barCentre(1), barLayout.plot.top() + 5)).text),
         "Luis, su nota");
-    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(2, 2))), "");
+    EXPECT_EQ(
+        str(ChartToolTip(bars, barLayout, labelsOf(barLayout, ChartLabel::Kind::Name)[1]->box.center()).text),
+        "Luis, su nota");
+    EXPECT_EQ(str(ChartToolTip(bars, barLayout, QPointF(2, 2)).text), "");
 
     const ChartModel plane = TwoPoints({1, 2}, {1, 2}, {0, 2});
     const ChartLayout planeLayout = layOut(plane);
     const QPointF at = planeLayout.map(1, 2);
     // Both points there, each with its name and values.
-    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(2, 1))), "P1 (1; 2)\nP2 (1; 2)");
-    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(40, 40))), "");
-    EXPECT_EQ(str(ChartToolTip(Scatter({}), layOut(Scatter({})), QPointF(240, 180))), "");
+    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(2, 1)).text), "P1 (1; 2)\nP2 (1; 2)");
+    EXPECT_EQ(str(ChartToolTip(plane, planeLayout, at + QPointF(40, 40)).text), "");
+    EXPECT_EQ(str(ChartToolTip(Scatter({}), layOut(Scatter({})), QPointF(240, 180)).text), "");
 }
 
 TEST(ChartToolTip, TheViewShowsIt) {

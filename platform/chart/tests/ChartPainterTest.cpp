@@ -237,9 +237,13 @@ TEST_P(ChartRenderingTest, BarsStandOnZeroInOrderWithTheirNames) {
     const ChartModel model = Bars({{"Ana", 7}, {"Luis", 9.5f}, {"Eva", -2}});
     const Rendered r = render(model, GetParam());
     ASSERT_EQ(r.layout.kind, ChartLayout::Kind::Bars);
-    const double slot = r.layout.plot.width() / 3;
+    // Evenly spread, the first and last clear of the frame.
+    const double slot = (r.layout.plot.width() - 2 * ChartMetrics::BarInset) / 3;
+    EXPECT_GE(r.layout.barRect(0, 7).left() - r.layout.plot.left(), ChartMetrics::BarInset);
+    EXPECT_GE(r.layout.plot.right() - r.layout.barRect(2, -2).right(), ChartMetrics::BarInset);
     for (int i = 0; i < 3; ++i) {
-        const double height = model.bars[i].height, centre = r.layout.plot.left() + slot * (i + 0.5);
+        const double height = model.bars[i].height,
+                     centre = r.layout.plot.left() + ChartMetrics::BarInset + slot * (i + 0.5);
         EXPECT_DOUBLE_EQ(r.layout.barCentre(i), centre);
         const double zero = expectedAt(r.layout, 0, 0).y(), top = expectedAt(r.layout, 0, height).y();
         EXPECT_EQ(r.at(QPointF(centre, (zero + top) / 2)), r.colours.marks) << i;

@@ -82,4 +82,40 @@ TEST(ChartPlacementShrunk, KeepsThePreferredProportions) {
     EXPECT_NEAR(static_cast<double>(chart.width()) / chart.height(), 4.0 / 3, 0.01);
 }
 
+// A class's chart, placed as any other, grows to its rows' height where the
+// screen has room: beside the owner freely, below it only downwards, never
+// over more of it, never off the area.
+TEST(ChartPlacementTaller, GrowsToTheRowsWhereThereIsRoom) {
+    struct Grow {
+        const char* name;
+        QRect placed, owner, available;
+        int height;
+        QRect expected;
+    };
+    const Grow grows[] = {
+        {"beside_down", {500, 100, 480, 360}, {100, 100, 400, 300}, sxga, 560, {500, 100, 480, 560}},
+        {"beside_up_at_the_bottom",
+         {500, 664, 480, 360},
+         {100, 900, 400, 100},
+         sxga,
+         560,
+         {500, 464, 480, 560}},
+        {"beside_up_to_the_screen",
+         {683, 142, 277, 207},
+         {241, 142, 442, 343},
+         {0, 0, 960, 540},
+         900,
+         {683, 0, 277, 540}},
+        {"below_only_down", {0, 400, 480, 360}, {0, 0, 1280, 400}, sxga, 900, {0, 400, 480, 624}},
+        {"above_only_up", {0, 340, 480, 360}, {0, 700, 1280, 324}, sxga, 900, {0, 0, 480, 700}},
+        {"short_enough_already", {500, 100, 480, 360}, {100, 100, 400, 300}, sxga, 300, {500, 100, 480, 360}},
+    };
+    for (const Grow& g : grows) {
+        const QRect chart = Taller(g.placed, g.height, g.owner, g.available);
+        EXPECT_EQ(chart, g.expected) << g.name;
+        EXPECT_TRUE(g.available.contains(chart)) << g.name;
+        EXPECT_EQ(chart.intersected(g.owner), g.placed.intersected(g.owner)) << g.name;
+    }
+}
+
 }  // namespace

@@ -8,18 +8,24 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include "ChartSamples.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "testing/FormTesting.h"
 
 namespace {
 
@@ -228,6 +234,121 @@ TEST_F(ChartWindowTest, GrabHasThePixelsOfTheScreensScaleFactor) {
     const QImage image = chart->image();
     EXPECT_EQ(image.size(), chart->view()->size() * chart->view()->devicePixelRatioF());
     EXPECT_EQ(image.devicePixelRatio(), chart->view()->devicePixelRatioF());
+}
+
+// A class across, n students.
+ChartModel classAcross(int n) {
+    std::vector<std::pair<std::string, float>> students;
+    for (int i = 0; i < n; ++i)
+        students.emplace_back("Alumno " + std::to_string(i + 1), static_cast<float>(i % 11));
+    ChartModel model = Bars(students);
+    model.barsAcross = true;
+    return model;
+}
+
+// 30 students open tall enough for a row each where the screen has room
+// (and scroll where it has not); 100 always scroll, every row reachable. The
+// window stays whole on the screen beside its owner.
+TEST_F(ChartWindowTest, AClassOpensTallEnoughAndScrollsBeyond) {
+    owner.resize(300, 300);
+    for (const int n : {30, 100}) {
+        ChartWindow* chart = open(classAcross(n));
+        QCoreApplication::processEvents();
+        const int rows = static_cast<int>(ChartRowsHeight(chart->model(), chart->view()->font()));
+        auto* scroll = chart->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const QRect available = chart->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(chart->frameGeometry())) << n;
+        EXPECT_GE(chart->view()->height(), rows) << n;
+        // With room on the owner's right for the usual width and the rows.
+        const QSize border = chart->frameGeometry().size() - chart->size();
+        const bool room = available.right() - owner.frameGeometry().right() >= 480 + border.width() &&
+                          available.height() >= rows + border.height();
+        if (room) {
+            EXPECT_GE(scroll->viewport()->height(), rows) << n << ": opened too short";
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << n;
+        } else {
+            EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << n << ": cannot reach every row";
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(),
+                      chart->view()->height() - scroll->viewport()->height());
+        }
+        // Never wider than its window: the rows are read without scrolling sideways.
+        EXPECT_EQ(chart->view()->width(), scroll->viewport()->width());
+        // A larger font makes every row taller.
+        QFont larger = chart->view()->font();
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 3 / 2);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 1.5);
+        chart->view()->setFont(larger);
+        EXPECT_EQ(chart->view()->minimumHeight(), static_cast<int>(ChartRowsHeight(chart->model(), larger)));
+        EXPECT_GT(chart->view()->minimumHeight(), rows);
+        chart->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A tooltip names the bar under the pointer only while it stays there: it
+// goes when the pointer leaves the bar's slot and when the chart is resized.
+TEST_F(ChartWindowTest, ATooltipGoesWhenThePointerLeavesOrTheChartResizes) {
+    ChartWindow* chart = open(Bars({{"Ana", 8.3f}, {"Carmen", 6.7f}}));
+    ChartView* view = chart->view();
+    const ChartLayout layout = LayOutChart(view->model(), QRectF(view->rect()), view->font());
+    const QPoint ana = layout.barRect(0, 8.3f).center().toPoint();
+    const QPoint carmen = layout.barRect(1, 6.7f).center().toPoint();
+    const auto hover = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+        QApplication::sendEvent(view, &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    const auto move = [&](QPoint at) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
+    move(ana + QPoint(1, 1));  // still on Ana's bar
+    QTest::qWait(400);
+    EXPECT_TRUE(QToolTip::isVisible());
+    move(carmen);
+    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the pointer leaves Ana's bar");
+
+    ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
+    chart->resize(chart->size() + QSize(40, 30));
+    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the chart is resized");
+}
+
+// Both planes have every point named in their window, at the screen's scale.
+TEST_F(ChartWindowTest, EveryPointOfThePlanesIsNamed) {
+    const ChartModel planes[] = {
+        ArrowsFromZero({{"Z1", {3, 4}},
+                        {"Z2", {1, 0}},
+                        {"Suma", {4, 4}},
+                        {"Resta", {2, 4}},
+                        {"Multiplicación", {3, 4}},
+                        {"Division", {3, 4}}}),
+        ArrowsFromZero({{"Z1", {3, 4}},
+                        {"Z2", {1, -2}},
+                        {"Suma", {4, 2}},
+                        {"Resta", {2, 6}},
+                        {"Multiplicación", {11, -2}},
+                        {"Division", {-1, 2}}}),
+        TwoPoints({0, 0}, {1e-6f, 2e-6f}, {2, 0}),
+    };
+    for (const ChartModel& plane : planes) {
+        ChartWindow* chart = open(plane);
+        QCoreApplication::processEvents();
+        // Where the screen is too small for the default size, at that size.
+        const ChartView* view = chart->view();
+        const QSizeF size = view->size().expandedTo(view->defaultSize());
+        const ChartLayout layout = LayOutChart(plane, QRectF(QPointF(), size), view->font());
+        int named = 0;
+        for (const ChartLabel& label : layout.labels)
+            if (label.kind == ChartLabel::Kind::Point)
+                named += static_cast<int>(label.text.split(", ").size());
+        EXPECT_EQ(named, static_cast<int>(plane.points.size()))
+            << plane.points[1].label.str() << " at " << size.width() << "x" << size.height();
+    }
 }
 
 }  // namespace
