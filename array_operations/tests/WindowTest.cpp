@@ -325,7 +325,7 @@ TEST_F(ArregloWindow, WithAHundredElementsInsertarIsRefusedBeforeItsPrompts) {
     fillWith(answers);
     ASSERT_EQ(items().size(), 100u);
 
-    EXPECT_EQ(click(Form1->Button3, typing({"5", "100"})), Boxes{Message(ArrayFull)});
+    EXPECT_EQ(click(Form1->Button3, {Reply::Ok()}), Boxes{Message(ArrayFull)});
     EXPECT_EQ(n, 100);
     EXPECT_EQ(items().size(), 100u);
     EXPECT_EQ(items().back(), "99");

@@ -212,10 +212,15 @@ void answer(QWidget* modal, const Reply& reply) {
 
 }  // namespace
 
-std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action) {
+std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action,
+                                  const char* file, int line) {
     std::size_t next = 0;
-    return WithResponder(
+    std::vector<ModalBox> seen = WithResponder(
         [&](const ModalBox&) { return next < replies.size() ? replies[next++] : Reply::CloseBox(); }, action);
+    if (next < replies.size())
+        ADD_FAILURE_AT(file, line) << replies.size() - next << " of " << replies.size()
+                                   << " replies left unused: the action opened " << seen.size() << " boxes";
+    return seen;
 }
 
 std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,
