@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "forms/ContextMenus.h"
+#include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/WholeText.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
-#include "forms/access/WindowAccessible.h"
 
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette
@@ -38,7 +38,7 @@ void TLabel::SetCaption(const AnsiString& caption) {
     Label()->setText(ToQString(caption));
     // A caption is named without the blanks that pad it in the layout; a
     // value is named by what it shows.
-    if (!IsValue(Label())) Label()->setAccessibleName(AccessibleNameOf(Label()->text()));
+    if (!IsValue(Label())) Label()->setAccessibleName(WithoutAccelerator(Label()->text()));
     if (autoSize_) Label()->resize(Label()->sizeHint());
     NoteText(Label());
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Keyboard.h"
 #include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "testing/RandomUse.h"
@@ -167,9 +168,8 @@ TYPED_TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAnd
         ExpectSoon([this] { return !this->form()->Window()->isVisible(); }, "the window to close");
     };
     const QString caption = QString::fromStdString((this->form()->*TypeParam::closeButton)->Caption().str());
-    const qsizetype amp = caption.indexOf('&');
-    if (amp >= 0 && amp + 1 < caption.size()) {
-        const Qt::Key key = Qt::Key(caption[amp + 1].toUpper().unicode());
+    if (const QChar letter = AcceleratorOf(caption); !letter.isNull()) {
+        const Qt::Key key = Qt::Key(letter.unicode());
         closes("by its accelerator", [this, key](TButton*) { PressAlt(this->form(), key); });
         this->ReopenWindow();
     }

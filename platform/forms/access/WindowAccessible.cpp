@@ -38,11 +38,3 @@ void ShowAsFrame(QWidget* window) {
     (void)installed;
     window->setProperty(FrameProperty, true);
 }
-
-QString AccessibleNameOf(const QString& caption) {
-    QString name = caption;
-    name.replace("&&", QString(QChar(0x1)));
-    name.remove('&');
-    name.replace(QChar(0x1), "&");
-    return name.trimmed();
-}
