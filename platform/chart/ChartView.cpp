@@ -6,6 +6,7 @@
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "forms/QtBridge.h"
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     // Opaque: the painter fills every pixel with the palette's base colour.
@@ -15,7 +16,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 
 void ChartView::setModel(ChartModel model) {
     model_ = std::move(model);
-    setAccessibleName(QString::fromStdString(model_.title.str()));
+    setAccessibleName(ToQString(model_.title));
     update();
 }
 

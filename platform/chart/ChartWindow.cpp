@@ -14,6 +14,8 @@
 
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
+#include "forms/Keyboard.h"
+#include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/WindowAccessible.h"
 
@@ -21,7 +23,7 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
     ShowAsFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
+    setWindowTitle(QStringLiteral("Gráfica - ") + ToQString(caption));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +36,7 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
 const ChartModel& ChartWindow::model() const { return view_->model(); }
 
 void ChartWindow::setModel(ChartModel model) {
-    setAccessibleDescription(QString::fromStdString(model.description.str()));
+    setAccessibleDescription(ToQString(model.description));
     view_->setModel(std::move(model));
 }
 
@@ -62,10 +64,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    // The Menu key and Shift+F10 open the context menu; Qt maps the Menu key
-    // only on some platforms, and Shift+F10 on none.
-    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
-        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    if (IsContextMenuKey(event)) {
         showContextMenu(view_->geometry().center());
         return;
     }
@@ -95,10 +94,7 @@ void ChartWindow::returnKeyboardTo(QWidget* control) {
 void ChartWindow::giveKeyboardBack() {
     auto* owner = parentWidget();
     if (!owner || !owner->isVisible() || !isActiveWindow()) return;
-    owner->activateWindow();
-    QWidget* control = keyboardReturnsTo_;
-    if (control && control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::ActiveWindowFocusReason);
+    ReturnKeyboard(owner, keyboardReturnsTo_);
 }
 
 // Beside the owner, where the compositor lets a program choose; a Wayland
@@ -107,7 +103,7 @@ void ChartWindow::giveKeyboardBack() {
 void ChartWindow::placeBeside(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), view_->sizeHint());
-    if (!owner || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!owner || OnWayland()) {
         resize(view_->sizeHint().boundedTo(available.size()));
         return;
     }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/Keyboard.h"
+
 namespace {
 
 // The classes here carry no meta-object of their own, so they are found among
@@ -53,15 +55,9 @@ public:
     QMenu* menu() const { return menu_; }
 
 protected:
-    // Qt maps the Menu key to a context menu only on some platforms, and
-    // Shift+F10 on none.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
-        const bool menuKey = key->key() == Qt::Key_Menu && held == Qt::NoModifier;
-        const bool shiftF10 = key->key() == Qt::Key_F10 && held == Qt::ShiftModifier;
-        if (!menuKey && !shiftF10) return false;
+        if (event->type() != QEvent::KeyPress || !IsContextMenuKey(static_cast<QKeyEvent*>(event)))
+            return false;
         open(surface()->mapToGlobal(keyboardPosition()), true);
         return true;
     }

@@ -139,12 +139,20 @@ int ExecReturningFocus(QDialog& box) {
     QPointer<QWidget> window = owner;
     const int result = box.exec();
     if (!window || !window->isVisible()) return result;
-    // Without a window manager the keyboard goes to the screen's root once the
-    // box is gone; asking for activation gives it to the window again.
-    if (QApplication::activeWindow() != window) window->activateWindow();
     // The control keeps the focus unless something moved it while the box was open.
     QWidget* current = window->focusWidget();
-    if (focus && focus->isVisible() && focus->isEnabled() && (!current || current == focus))
-        focus->setFocus(Qt::ActiveWindowFocusReason);
+    ReturnKeyboard(window, !current || current == focus ? focus.data() : nullptr);
     return result;
+}
+
+void ReturnKeyboard(QWidget* window, QWidget* control) {
+    if (QApplication::activeWindow() != window) window->activateWindow();
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool IsContextMenuKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (key->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
 }

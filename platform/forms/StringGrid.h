@@ -31,7 +31,6 @@ public:
 
 private:
     void FitRowNumbers();
-    void ShowRowSoon(int row);
     bool IsDataRow(int row) const;
     std::vector<int> DataRows() const;
     QString CopyOfRows(const std::vector<int>& rows, bool headed) const;
@@ -42,5 +41,5 @@ private:
     std::vector<int> colWidths_;
     AnsiString corner_;
     int rowToShow_ = 0;
-    bool scrollPending_ = false;
+    AfterHandler showRow_;  // the row written last in view
 };

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
+#include <vector>
 
 #include "forms/access/TextAccessible.h"
 
@@ -79,10 +81,15 @@ QAccessibleInterface* valueLabels(const QString& className, QObject* object) {
 
 }  // namespace
 
-void MarkAsValue(QLabel* label) {
-    static const bool installed = (QAccessible::installFactory(valueLabels), true);
-    (void)installed;
-    label->setProperty(ValueProperty, true);
+void MarkForInterface(QWidget* widget, const char* property, InterfaceFactory factory) {
+    static std::vector<InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) == installed.end()) {
+        QAccessible::installFactory(factory);
+        installed.push_back(factory);
+    }
+    widget->setProperty(property, true);
 }
+
+void MarkAsValue(QLabel* label) { MarkForInterface(label, ValueProperty, valueLabels); }
 
 bool IsValue(const QWidget* widget) { return widget->property(ValueProperty).toBool(); }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/access/Accessibility.h"
+
 namespace {
 
 constexpr const char* WholeTextProperty = "readsWholeText";
@@ -223,8 +225,4 @@ QAccessibleInterface* ourEdits(const QString& className, QObject* object) {
 
 // Qt makes the interface of a widget whose text changes, listened to or not,
 // and keeps it: the mark must come before the first text.
-void ReadWholeText(QWidget* widget) {
-    static const bool installed = (QAccessible::installFactory(ourEdits), true);
-    (void)installed;
-    widget->setProperty(WholeTextProperty, true);
-}
+void ReadWholeText(QWidget* widget) { MarkForInterface(widget, WholeTextProperty, ourEdits); }
