@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
@@ -20,19 +21,8 @@ namespace {
 
 using Bar = std::pair<std::string, double>;
 
-class AlumnosChart : public FormTest<TForm1, &Form1> {
+class AlumnosChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-        n = 7;  // FormCreate starts the table afresh
-        FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota) {
-        TypeInto(Form1->EdNombre, nombre);
-        TypeInto(Form1->EdNota, nota);
-        return WithReplies({}, [] { Click(Form1->btnAgregar); });
-    }
     static std::vector<Bar> chartBars() {
         std::vector<Bar> bars;
         for (const ChartBar& bar : FindChart(Form1->Window())->model().bars)
