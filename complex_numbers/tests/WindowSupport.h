@@ -14,7 +14,9 @@ using Texts = std::array<std::string, 4>;
 // The window has no creation handler, so each test starts its data afresh.
 inline void startAfresh() { ultimoCalculo.reset(); }
 
-inline std::array<TEdit*, 4> operands() { return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2}; }
+inline std::array<TEdit*, 4> operands() {
+    return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2};
+}
 
 // The four parts typed in, in the order of operands(), and Calcular clicked;
 // the boxes it opened.

@@ -20,7 +20,8 @@ inline void startAfresh() {
 }
 
 // A point typed in and added by a click; the boxes it opened.
-inline std::vector<ModalBox> add(const std::string& x, const std::string& y, std::vector<Reply> replies = {}) {
+inline std::vector<ModalBox> add(const std::string& x, const std::string& y,
+                                 std::vector<Reply> replies = {}) {
     TypeInto(Form1->Edx, x);
     TypeInto(Form1->Edy, y);
     return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });

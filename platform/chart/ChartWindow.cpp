@@ -118,7 +118,7 @@ void ChartWindow::placeBeside(QWidget* owner) {
 
 ChartWindow* FindChart(QWidget* owner) {
     if (!owner) return nullptr;
-    // A closed window lingers until its deferred deletion; it no longer counts.
+    // A closed window lingers until its deferred deletion; it does not count.
     // dynamic_cast: the chart classes carry no meta-object of their own, so
     // qobject_cast would take any widget for a ChartWindow.
     for (QObject* child : owner->children())

@@ -52,8 +52,6 @@ public:
         control->installEventFilter(this);
     }
 
-    QMenu* menu() const { return menu_; }
-
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !IsContextMenuKey(static_cast<QKeyEvent*>(event)))
@@ -130,9 +128,4 @@ void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
 void SetChartOpener(QWidget* window, std::function<void()> open) {
     delete childOf<ChartOpener>(window);
     if (open) new ChartOpener(window, std::move(open));
-}
-
-QMenu* OpenContextMenu(const QWidget* control) {
-    const ContextMenu* menu = childOf<ContextMenu>(control);
-    return menu && menu->menu() && menu->menu()->isVisible() ? menu->menu() : nullptr;
 }

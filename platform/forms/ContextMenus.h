@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QMenu;
 class QString;
 class QWidget;
 
@@ -21,6 +20,3 @@ void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
 // of them (a call that throws nothing: the form hands it over guarded); a
 // window without it has no such entry and no such key.
 void SetChartOpener(QWidget* window, std::function<void()> open);
-
-// The control's context menu while it is open, else nullptr.
-QMenu* OpenContextMenu(const QWidget* control);

@@ -30,4 +30,3 @@ void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
     NoteFocus(widget_);
 }
-bool TControl::Focused() const { return widget_->hasFocus(); }

@@ -40,7 +40,7 @@ struct Bounds {
     int height = 0;
 };
 
-enum class TColor { Default, clBtnFace, clHighlightText };
+enum class TColor { Default, clHighlightText };
 
 // What a layout row may say beyond caption and bounds.
 struct ControlStyle {
@@ -69,7 +69,6 @@ class TControl : public TComponent {
 public:
     QWidget* Widget() const { return widget_; }
     void SetFocus();
-    bool Focused() const;
 
 protected:
     // Names and places the widget, as every kind of control is.
