@@ -1,6 +1,8 @@
 // The chart of the students window: one bar per student in the grid's order,
 // following each add, ordering and error; and the grid's context menu.
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
@@ -131,6 +133,27 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
 // 1920x1080 one at scale 2), which have room for the window and its chart.
 TEST_F(AlumnosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
     ExpectF11OpensTheChartBesideFromEveryControl(Form1);
+}
+
+// A chart closed is gone: the window's handlers build nothing for it, and
+// the next opening is a new window that shows the table as it stands then.
+TEST_F(AlumnosChart, AReopenedChartIsANewWindowShowingTheCurrentTable) {
+    ASSERT_TRUE(add("Carla", "7").empty());
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    QPointer<ChartWindow> first = FindChart(Form1->Window());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(chartBars(), (std::vector<Bar>{{"Carla", 7}}));
+
+    QTest::keyClick(first->view(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+    ASSERT_TRUE(add("Ana", "9.5").empty());
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr) << "a handler opened no chart";
+
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_TRUE(FindChart(Form1->Window())->isVisible());
+    EXPECT_EQ(chartBars(), (std::vector<Bar>{{"Carla", 7}, {"Ana", 9.5}}));
 }
 
 }  // namespace
