@@ -23,13 +23,13 @@ T* childOf(const QObject* parent) {
     return nullptr;
 }
 
-// "Gráfica…" of a window: one action, which F11 triggers from any control of
-// the window and every menu of its controls shows, with its key beside it.
-class ChartOpener : public QObject {
+// A window's own entry: one action, which its key triggers from any control
+// of the window and every menu of its controls shows, with the key beside it.
+class WindowEntry : public QObject {
 public:
-    ChartOpener(QWidget* window, std::function<void()> open)
-        : QObject(window), action(new QAction(QStringLiteral("Gráfica…"), this)) {
-        action->setShortcut(QKeySequence(Qt::Key_F11));
+    WindowEntry(QWidget* window, const QString& caption, const QKeySequence& key, std::function<void()> open)
+        : QObject(window), action(new QAction(caption, this)) {
+        action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, this, std::move(open));
@@ -96,7 +96,7 @@ private:
         if (!menu_) build();
         copy_->setEnabled(!selectedText_().isEmpty());
         copyAll_->setEnabled(!allText_().isEmpty());
-        ChartOpener* opener = childOf<ChartOpener>(control_->window());
+        WindowEntry* opener = childOf<WindowEntry>(control_->window());
         separator_->setVisible(opener != nullptr);
         if (opener && !menu_->actions().contains(opener->action)) menu_->addAction(opener->action);
         menu_->popup(global);
@@ -125,7 +125,8 @@ void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
     new ContextMenu(control, std::move(copySelected), std::move(copyAll));
 }
 
-void SetChartOpener(QWidget* window, std::function<void()> open) {
-    delete childOf<ChartOpener>(window);
-    if (open) new ChartOpener(window, std::move(open));
+void SetWindowEntry(QWidget* window, const QString& caption, const QKeySequence& key,
+                    std::function<void()> call) {
+    delete childOf<WindowEntry>(window);
+    if (call) new WindowEntry(window, caption, key, std::move(call));
 }

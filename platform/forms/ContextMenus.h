@@ -1,12 +1,13 @@
 #pragma once
 // The context menu of the controls that show data (grids, list boxes and
-// result areas): "Copiar" (what Ctrl+C copies there), "Copiar todo" and, in a
-// window that has a chart, "Gráfica…". A right-click, the Menu key or
+// result areas): "Copiar" (what Ctrl+C copies there), "Copiar todo" and the
+// window's own entry, if it has one ("Gráfica…"). A right-click, the Menu key or
 // Shift+F10 opens it, without blocking. Nothing of a menu exists before it is
 // first asked for.
 
 #include <functional>
 
+class QKeySequence;
 class QString;
 class QWidget;
 
@@ -16,7 +17,9 @@ class QWidget;
 void InstallContextMenu(QWidget* control, std::function<QString()> copySelected,
                         std::function<QString()> copyAll);
 
-// What "Gráfica…" does in the menus of window's controls and F11 does from any
-// of them (a call that throws nothing: the form hands it over guarded); a
-// window without it has no such entry and no such key.
-void SetChartOpener(QWidget* window, std::function<void()> open);
+// The window's own entry: shown as caption, after a separator, in the menus of
+// all its controls, with its key beside it, which triggers it from any of them.
+// The call throws nothing (its giver guards it). A window has one at most; an
+// empty call takes it away.
+void SetWindowEntry(QWidget* window, const QString& caption, const QKeySequence& key,
+                    std::function<void()> call);
