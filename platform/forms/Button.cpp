@@ -6,7 +6,7 @@
 #include "forms/QtBridge.h"
 
 // No button is a default button: Enter in a field clicks nothing. The form
-// hands over its handler already guarded (RunGuarded).
+// hands over its handler already run through RunHandler, guarded.
 TButton::TButton(QWidget* parent, const ControlSettings& settings)
     : TControl(new QPushButton(parent), settings) {
     QPushButton* button = PushButton();
