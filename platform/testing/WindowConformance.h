@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "forms/Keyboard.h"
+#include "forms/QtBridge.h"
 #include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "testing/RandomUse.h"
@@ -167,7 +168,7 @@ TYPED_TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAnd
         press(this->form()->*TypeParam::closeButton);
         ExpectSoon([this] { return !this->form()->Window()->isVisible(); }, "the window to close");
     };
-    const QString caption = QString::fromStdString((this->form()->*TypeParam::closeButton)->Caption().str());
+    const QString caption = ToQString((this->form()->*TypeParam::closeButton)->Caption());
     if (const QChar letter = AcceleratorOf(caption); !letter.isNull()) {
         const Qt::Key key = Qt::Key(letter.unicode());
         closes("by its accelerator", [this, key](TButton*) { PressAlt(this->form(), key); });
