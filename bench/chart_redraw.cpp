@@ -1,6 +1,6 @@
 // A chart redraw at the regression window's capacity: 100 points and the
 // line, painted into an image of the chart window's size, at scale factors 1
-// and 2. The budget is one frame, 16 ms.
+// and 2. Its budget is one frame, 16 ms.
 
 #include <benchmark/benchmark.h>
 

@@ -25,6 +25,7 @@
 
 #include "chart/ChartWindow.h"
 #include "forms/Forms.h"
+#include "forms/QtBridge.h"
 #include "text/Conversions.h"
 
 // A number as the user types it: with the locale's decimal separator.
@@ -41,7 +42,7 @@ inline void AnswerPrompts(std::deque<std::string> answers, const std::function<v
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!prompt || answers.empty()) return;
-        prompt->setTextValue(QString::fromStdString(Typed(answers.front().c_str()).str()));
+        prompt->setTextValue(ToQString(Typed(answers.front().c_str())));
         answers.pop_front();
         prompt->accept();
     });

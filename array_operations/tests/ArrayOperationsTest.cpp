@@ -189,8 +189,8 @@ TEST(Insertar, CountsOneMore) {
     EXPECT_EQ(a.n, 4);
 }
 
-// The two operations that write into a list box. A negative count no longer
-// comes from the window, which refuses it, but the operations still take it.
+// The two operations that write into a list box. The window refuses a
+// negative count, but the operations still take one.
 class ListingOperations : public ::testing::Test {
 protected:
     QWidget parent;

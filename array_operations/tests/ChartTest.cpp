@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
-class ArregloChart : public FormTest<TForm1, &Form1> {
+class ArregloChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        // The window has no creation handler, so each test starts the globals afresh.
-        std::fill(std::begin(datos), std::end(datos), 0.0f);
-        n = 0;
-        FormTest::SetUp();
-    }
-
     static std::vector<double> chartBars() {
         std::vector<double> heights;
         for (const ChartBar& bar : FindChart(Form1->Window())->model().bars) heights.push_back(bar.height);

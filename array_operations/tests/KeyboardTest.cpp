@@ -4,19 +4,13 @@
 #include <string>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
 namespace {
 
-class ArregloKeyboard : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        std::fill(std::begin(datos), std::end(datos), 0.0f);
-        n = 0;
-        FormTest::SetUp();
-    }
-};
+using ArregloKeyboard = FreshWindow;
 
 TEST_F(ArregloKeyboard, TheCountTypedRightAfterAltLIsKeptAtAnySpeed) {
     for (int pause : {0, 30}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
@@ -45,26 +46,8 @@ Boxes followedBy(Boxes boxes, const ModalBox& last) {
     return boxes;
 }
 
-std::vector<Reply> typing(const std::vector<std::string>& answers) {
-    std::vector<Reply> replies;
-    for (const std::string& answer : answers) replies.push_back(Reply::Type(answer));
-    return replies;
-}
-
-// The window has no creation handler, so each test starts the globals afresh.
-void startAfresh() {
-    std::fill(std::begin(datos), std::end(datos), 0.0f);
-    n = 0;
-}
-
 Boxes click(TButton* button, std::vector<Reply> replies = {}) {
     return WithReplies(std::move(replies), [button] { Click(button); });
-}
-
-// Ingresar with the count typed into edN, answering the prompts in turn.
-Boxes fill(const std::string& count, std::vector<Reply> replies) {
-    TypeInto(Form1->edN, count);
-    return click(Form1->btnIngresar, std::move(replies));
 }
 
 // A fill that must go through: one answer per element, no other box.
@@ -87,13 +70,7 @@ Boxes pressAlt(Qt::Key key, std::vector<Reply> replies) {
     return WithReplies(std::move(replies), [key] { PressAlt(Form1, key); });
 }
 
-class ArregloWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using ArregloWindow = FreshWindow;
 
 TEST_F(ArregloWindow, OpensEmptyWithTheCaretInTheCount) {
     EXPECT_EQ(Form1->Caption(), "Operaciones Basicas en un Arreglo");
@@ -326,7 +303,7 @@ TEST_F(ArregloWindow, WithAHundredElementsInsertarIsRefusedBeforeItsPrompts) {
     fillWith(answers);
     ASSERT_EQ(items().size(), 100u);
 
-    EXPECT_EQ(click(Form1->Button3, typing({"5", "100"})), Boxes{Message(ArrayFull)});
+    EXPECT_EQ(click(Form1->Button3, {Reply::Ok()}), Boxes{Message(ArrayFull)});
     EXPECT_EQ(n, 100);
     EXPECT_EQ(items().size(), 100u);
     EXPECT_EQ(items().back(), "99");

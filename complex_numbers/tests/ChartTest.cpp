@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
@@ -16,20 +17,8 @@ namespace {
 
 using Labelled = std::tuple<std::string, double, double>;
 
-class ComplejosChart : public FormTest<TForm1, &Form1> {
+class ComplejosChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        ultimoCalculo.reset();  // the window has no creation handler
-        FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> calcular(const char* a, const char* b, const char* c, const char* d) {
-        TypeInto(Form1->EdReal1, a);
-        TypeInto(Form1->EdImag1, b);
-        TypeInto(Form1->EdReal2, c);
-        TypeInto(Form1->EdImag2, d);
-        return WithReplies({}, [] { Click(Form1->btnCalcular); });
-    }
     static std::vector<Labelled> chartPoints() {
         std::vector<Labelled> points;
         for (const ChartPoint& p : FindChart(Form1->Window())->model().points)
@@ -45,7 +34,7 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
     EXPECT_EQ(FindChart(Form1->Window())->windowTitle().toStdString(), "Gráfica - Numeros Complejos");
     EXPECT_TRUE(chartPoints().empty());
 
-    ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
+    ASSERT_TRUE(calculate({"1", "2", "3", "4"}).empty());
     const std::vector<Labelled> first = {{"Z1", 1, 2},
                                          {"Z2", 3, 4},
                                          {"Suma", 4, 6},
@@ -58,12 +47,12 @@ TEST_F(ComplejosChart, ShowsTheLastCalculationUntilNuevo) {
 
     // A division by zero leaves the results shown, and the chart with them;
     // so does a part that is no number.
-    EXPECT_EQ(calcular("1", "1", "0", "0").size(), 1u);
+    EXPECT_EQ(calculate({"1", "1", "0", "0"}).size(), 1u);
     EXPECT_EQ(chartPoints(), first);
-    EXPECT_EQ(calcular("1", "x", "3", "4").size(), 1u);
+    EXPECT_EQ(calculate({"1", "x", "3", "4"}).size(), 1u);
     EXPECT_EQ(chartPoints(), first);
 
-    ASSERT_TRUE(calcular("-1", "0", "0", "1").empty());
+    ASSERT_TRUE(calculate({"-1", "0", "0", "1"}).empty());
     EXPECT_EQ(chartPoints(), (std::vector<Labelled>{{"Z1", -1, 0},
                                                     {"Z2", 0, 1},
                                                     {"Suma", -1, 1},
@@ -82,7 +71,7 @@ TEST_F(ComplejosChart, DescriptionSaysEachResultAsItsEditShowsIt) {
     ASSERT_NE(FindChart(Form1->Window()), nullptr);
     const char* operands[][4] = {{"3", "0", "1", "0"}, {"1", "2", "3", "4"}, {"0.1", "-0.2", "-3", "0"}};
     for (const auto& [a, b, c, d] : operands) {
-        ASSERT_TRUE(calcular(a, b, c, d).empty());
+        ASSERT_TRUE(calculate({a, b, c, d}).empty());
         const std::string description = FindChart(Form1->Window())->model().description.str();
         const std::pair<const char*, TEdit*> results[] = {{"Suma", Form1->EdSuma},
                                                           {"Resta", Form1->EdResta},
@@ -101,7 +90,7 @@ TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
                                          Form1->EdDivision};
     for (TEdit* result : results)
         ExpectMenuByEveryWay(result->LineEdit(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
-    ASSERT_TRUE(calcular("1", "2", "3", "4").empty());
+    ASSERT_TRUE(calculate({"1", "2", "3", "4"}).empty());
     for (MenuWay way : EveryMenuWay()) {
         SCOPED_TRACE(NameOf(way));
         for (TEdit* result : results) {

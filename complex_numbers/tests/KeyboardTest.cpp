@@ -4,14 +4,13 @@
 #include <string>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
 namespace {
 
-using Texts = std::array<std::string, 4>;
-
-class ComplejosKeyboard : public FormTest<TForm1, &Form1> {
+class ComplejosKeyboard : public FreshWindow {
 protected:
     static Texts results() {
         return {Form1->EdSuma->Text().str(), Form1->EdResta->Text().str(),

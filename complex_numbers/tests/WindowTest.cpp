@@ -6,6 +6,7 @@
 
 #include "Unit1.h"
 #include "Unitcomplejo.h"
+#include "WindowSupport.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-using Texts = std::array<std::string, 4>;
-
-std::array<TEdit*, 4> operands() { return {Form1->EdReal1, Form1->EdImag1, Form1->EdReal2, Form1->EdImag2}; }
 std::array<TEdit*, 4> results() {
     return {Form1->EdSuma, Form1->EdResta, Form1->EdMultiplicacion, Form1->EdDivision};
 }
@@ -25,12 +23,7 @@ Texts textsOf(const std::array<TEdit*, 4>& edits) {
     return out;
 }
 
-std::vector<ModalBox> calculate(const Texts& typed, std::vector<Reply> replies = {}) {
-    for (std::size_t i = 0; i < typed.size(); ++i) TypeInto(operands()[i], typed[i]);
-    return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
-}
-
-using ComplejosWindow = FormTest<TForm1, &Form1>;
+using ComplejosWindow = FreshWindow;
 
 TEST_F(ComplejosWindow, OpensWithItsCaptionsEmptyEditsAndTheCaretInTheFirstRealPart) {
     EXPECT_EQ(Form1->Caption(), "Numeros Complejos");
@@ -161,6 +154,7 @@ TEST_F(ComplejosWindow, AResultWiderThanItsFieldIsMarkedCutAndStaysWhole) {
 struct ComplejosWindowTraits {
     using Form = TForm1;
     static constexpr TForm1** global = &Form1;
+    static void Reset() { startAfresh(); }
     static void Opened() { before = shownResults(); }
 
     static inline const std::vector<std::string> tabOrder = {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
@@ -28,22 +29,8 @@ namespace {
 
 using XY = std::pair<double, double>;
 
-class RegresionChart : public FormTest<TForm1, &Form1> {
+class RegresionChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        std::fill(std::begin(puntos), std::end(puntos), Punto{});
-        n = 0;
-        m = 0;
-        b = 0;
-        rectaVigente = true;  // FormCreate starts without a line
-        FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> add(const std::string& x, const std::string& y) {
-        TypeInto(Form1->Edx, x);
-        TypeInto(Form1->Edy, y);
-        return WithReplies({}, [] { Click(Form1->btnAgregar); });
-    }
     static std::vector<ModalBox> click(TButton* button) {
         return WithReplies({}, [button] { Click(button); });
     }

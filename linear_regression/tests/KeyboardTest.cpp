@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
 namespace {
 
-class RegresionKeyboard : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        std::fill(std::begin(puntos), std::end(puntos), Punto{});
-        FormTest::SetUp();
-    }
-};
+using RegresionKeyboard = FreshWindow;
 
 TEST_F(RegresionKeyboard, PointsJoinedByAltAAndAltCAreAddedAndFittedAsTypedAtAnySpeed) {
     for (int pause : {0, 30}) {

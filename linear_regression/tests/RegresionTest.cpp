@@ -100,7 +100,7 @@ TEST_P(PointsWithoutALine, RaiseTheFloatingPointErrorAndKeepTheLastLine) {
 const AnsiString zeroByZero = EInvalidOp().Message;
 const AnsiString overflow = EOverflow().Message;
 
-// No line is the same 0/0 wherever the points lie: float sums used to leave a
+// No line is the same 0/0 wherever the points lie: float sums would leave a
 // tiny denominator for some x (0.1) and show another message, or a made-up
 // slope.
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
@@ -17,18 +18,6 @@ namespace {
 using Row = std::vector<std::string>;
 using Coordinates = std::vector<std::pair<std::string, std::string>>;
 
-void startAfresh() {
-    std::fill(std::begin(puntos), std::end(puntos), Punto{});
-    n = 7;  // FormCreate starts the table afresh
-    m = 0;
-    b = 0;
-}
-
-std::vector<ModalBox> add(const std::string& x, const std::string& y, std::vector<Reply> replies = {}) {
-    TypeInto(Form1->Edx, x);
-    TypeInto(Form1->Edy, y);
-    return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
-}
 void addAll(const Coordinates& points) {
     for (const auto& [x, y] : points) ASSERT_TRUE(add(x, y).empty()) << x << ", " << y;
 }
@@ -36,7 +25,7 @@ std::vector<ModalBox> calcular(std::vector<Reply> replies = {}) {
     return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
 }
 // Alt+A, so the click itself moves no focus and what the handler does shows.
-std::vector<ModalBox> agregarByKey(std::vector<Reply> replies) {
+std::vector<ModalBox> addByAltA(std::vector<Reply> replies) {
     return WithReplies(std::move(replies), [] { PressAlt(Form1, Qt::Key_A); });
 }
 
@@ -54,13 +43,7 @@ void expectStartState() {
     EXPECT_EQ(FocusedWidget(), Form1->Edx->Widget());
 }
 
-class RegresionWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using RegresionWindow = FreshWindow;
 
 TEST_F(RegresionWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInX) {
     EXPECT_EQ(Form1->Caption(), "Regresion Lineal");
@@ -174,8 +157,7 @@ TEST_F(RegresionWindow, AMissingCoordinateShowsTheMessageAndChangesNothing) {
         TypeInto(Form1->Edx, c.x);
         TypeInto(Form1->Edy, c.y);
         Form1->Edy->SetFocus();
-        EXPECT_EQ(agregarByKey({Reply::Ok()}),
-                  std::vector{Message("No se ingresaron completamente los datos")});
+        EXPECT_EQ(addByAltA({Reply::Ok()}), std::vector{Message("No se ingresaron completamente los datos")});
         EXPECT_EQ(n, 1);
         EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"", "", ""}}));
         EXPECT_EQ(Form1->Edx->Text(), c.x);
@@ -236,7 +218,7 @@ TEST_F(RegresionWindow, TheHundredAndFirstPointIsRefusedAndNothingChanges) {
     TypeInto(Form1->Edx, "101");
     TypeInto(Form1->Edy, "0");
     Form1->Edy->SetFocus();
-    EXPECT_EQ(agregarByKey({Reply::Ok()}), std::vector{Message("No se pueden agregar más de 100 puntos")});
+    EXPECT_EQ(addByAltA({Reply::Ok()}), std::vector{Message("No se pueden agregar más de 100 puntos")});
     EXPECT_EQ(n, 100);
     EXPECT_EQ(Form1->GrdPuntos->RowCount(), 102);
     EXPECT_EQ(Form1->GrdPuntos->Cells(1, 100), "100");

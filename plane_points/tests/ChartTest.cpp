@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
@@ -18,20 +19,8 @@ namespace {
 
 using XY = std::pair<double, double>;
 
-class PuntosChart : public FormTest<TForm1, &Form1> {
+class PuntosChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        ultimoCalculo.reset();  // the window has no creation handler
-        FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> calcular(const char* x1, const char* y1, const char* x2, const char* y2) {
-        TypeInto(Form1->Edx1, x1);
-        TypeInto(Form1->Edy1, y1);
-        TypeInto(Form1->Edx2, x2);
-        TypeInto(Form1->Edy2, y2);
-        return WithReplies({}, [] { Click(Form1->btnCalcular); });
-    }
     static const ChartModel& model() { return FindChart(Form1->Window())->model(); }
     static std::vector<XY> chartPoints() {
         std::vector<XY> points;
@@ -77,7 +66,7 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
         SCOPED_TRACE(step.step);
         const std::vector<ModalBox> boxes =
             step.typed.empty() ? WithReplies({}, [] { Click(Form1->btnLimpiar); })
-                               : calcular(step.typed[0], step.typed[1], step.typed[2], step.typed[3]);
+                               : calculate({step.typed[0], step.typed[1], step.typed[2], step.typed[3]});
         EXPECT_EQ(boxes.size(), step.box ? 1u : 0u);
         EXPECT_EQ(chartPoints(), step.points);
         EXPECT_EQ(chartLine(), step.line);
@@ -99,7 +88,7 @@ TEST_F(PuntosChart, ShowsTheLastCalculationItsSegmentAndItsLineUntilLimpiar) {
 TEST_F(PuntosChart, ShowsWhatTheWindowShowsWhenTheErrorBoxOpens) {
     ChooseEntry(OpenMenu(Form1->lblDistancia->Label()), "Gráfica…");
     ASSERT_NE(FindChart(Form1->Window()), nullptr);
-    ASSERT_TRUE(calcular("0", "0", "3", "4").empty());
+    ASSERT_TRUE(calculate({"0", "0", "3", "4"}).empty());
     TypeInto(Form1->Edx1, "1");
     TypeInto(Form1->Edy1, "2");
     TypeInto(Form1->Edx2, "1");
@@ -121,7 +110,7 @@ TEST_F(PuntosChart, ShowsWhatTheWindowShowsWhenTheErrorBoxOpens) {
 TEST_F(PuntosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
     for (TLabel* result : {Form1->lblDistancia, Form1->lblEcuacion})
         ExpectMenuByEveryWay(result->Label(), {"[Copiar]", "[Copiar todo]", "Gráfica…"});
-    ASSERT_TRUE(calcular("0", "0", "2", "1").empty());
+    ASSERT_TRUE(calculate({"0", "0", "2", "1"}).empty());
     for (MenuWay way : EveryMenuWay()) {
         SCOPED_TRACE(NameOf(way));
         // Whole even where the label cuts it with an ellipsis.

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
 namespace {
 
-using PuntosKeyboard = FormTest<TForm1, &Form1>;
+using PuntosKeyboard = FreshWindow;
 
 TEST_F(PuntosKeyboard, PointsJoinedByAltCAndAltLAreCalculatedAsTypedAtAnySpeed) {
     for (int pause : {0, 30}) {

@@ -8,31 +8,13 @@
 
 #include "Unit1.h"
 #include "Unitpunto.h"
+#include "WindowSupport.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
 
 namespace {
-
-struct Entry {
-    const char* x1;
-    const char* y1;
-    const char* x2;
-    const char* y2;
-};
-
-void enter(const Entry& e) {
-    TypeInto(Form1->Edx1, e.x1);
-    TypeInto(Form1->Edy1, e.y1);
-    TypeInto(Form1->Edx2, e.x2);
-    TypeInto(Form1->Edy2, e.y2);
-}
-
-std::vector<ModalBox> calcular(const Entry& e, std::vector<Reply> replies = {}) {
-    enter(e);
-    return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
-}
 
 std::vector<std::string> edits() {
     return {Form1->Edx1->Text().str(), Form1->Edy1->Text().str(), Form1->Edx2->Text().str(),
@@ -48,7 +30,7 @@ void expectDesignedSize(TLabel* label) {
     EXPECT_EQ(label->Widget()->size(), QSize(105, 25)) << label->Widget()->objectName().toStdString();
 }
 
-using PuntosWindow = FormTest<TForm1, &Form1>;
+using PuntosWindow = FreshWindow;
 
 TEST_F(PuntosWindow, OpensWithEmptyFieldsAndResultsAndTheCaretInTheFirstX) {
     EXPECT_EQ(Form1->Caption(), "Puntos del Plano Cartesiano");
@@ -89,7 +71,7 @@ TEST_F(PuntosWindow, CalcularShowsTheDistanceAndTheEquationAndLeavesTheFields) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.ecuacion);
-        EXPECT_TRUE(calcular(row.entry).empty()) << "no box for two good points";
+        EXPECT_TRUE(calculate(row.entry).empty()) << "no box for two good points";
         expectResults(row.distancia, row.ecuacion);
         const Entry& e = row.entry;
         EXPECT_EQ(edits(), (std::vector<std::string>{e.x1, e.y1, e.x2, e.y2}));
@@ -105,7 +87,7 @@ TEST_F(PuntosWindow, CalcularAtStartReportsTheEmptyFirstFieldAndShowsNoResult) {
 }
 
 TEST_F(PuntosWindow, ANumberThatCannotBeReadKeepsThePreviousResults) {
-    calcular({"0", "1", "1", "3"});
+    calculate({"0", "1", "1", "3"});
     const auto overflow = [](const std::string& text) {
         return "Desbordamiento de punto flotante: '" + text +
                "' excede el rango de los números reales de precisión simple";
@@ -127,7 +109,7 @@ TEST_F(PuntosWindow, ANumberThatCannotBeReadKeepsThePreviousResults) {
     };
     for (const auto& c : rejected) {
         SCOPED_TRACE(c.error);
-        EXPECT_EQ(calcular(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(calculate(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
         expectResults("2.23606797749979", "Y = 2x +1");
         const Entry& e = c.entry;
         EXPECT_EQ(edits(), (std::vector<std::string>{e.x1, e.y1, e.x2, e.y2}));
@@ -135,7 +117,7 @@ TEST_F(PuntosWindow, ANumberThatCannotBeReadKeepsThePreviousResults) {
 }
 
 TEST_F(PuntosWindow, TwoPointsWithTheSameXShowTheDistanceThenTheErrorAndKeepTheEquation) {
-    calcular({"0", "1", "1", "3"});
+    calculate({"0", "1", "1", "3"});
     const struct {
         Entry entry;
         const char* distancia;
@@ -147,23 +129,23 @@ TEST_F(PuntosWindow, TwoPointsWithTheSameXShowTheDistanceThenTheErrorAndKeepTheE
     };
     for (const auto& c : vertical) {
         SCOPED_TRACE(c.error);
-        EXPECT_EQ(calcular(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(calculate(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
         expectResults(c.distancia, "Y = 2x +1");
     }
     // The window goes on as usual.
-    EXPECT_TRUE(calcular({"1", "1", "3", "5"}).empty());
+    EXPECT_TRUE(calculate({"1", "1", "3", "5"}).empty());
     expectResults("4.47213595499958", "Y = 2x +-1");
 }
 
 TEST_F(PuntosWindow, ALineBeyondTheFloatRangeShowsTheDistanceAndTheErrorNeverInfinity) {
     // 2^126 over 2^-3: the slope 2^129 has no float.
-    EXPECT_EQ(calcular({"0", "0", "0.125", "85070591730234615865843651857942052864"}, {Reply::Ok()}),
+    EXPECT_EQ(calculate({"0", "0", "0.125", "85070591730234615865843651857942052864"}, {Reply::Ok()}),
               std::vector{ErrorBox("Desbordamiento de punto flotante")});
     expectResults("8.50705917302346E37", "");
 }
 
 TEST_F(PuntosWindow, LimpiarEmptiesFieldsAndResultsAndPutsTheCaretInTheFirstX) {
-    calcular({"0", "0", "3", "4"});
+    calculate({"0", "0", "3", "4"});
     Click(Form1->btnLimpiar);
     EXPECT_EQ(edits(), (std::vector<std::string>{"", "", "", ""}));
     expectResults("", "");
@@ -171,7 +153,7 @@ TEST_F(PuntosWindow, LimpiarEmptiesFieldsAndResultsAndPutsTheCaretInTheFirstX) {
 }
 
 TEST_F(PuntosWindow, AnEquationWiderThanItsLabelIsKeptWholeWithoutGrowingTheLabel) {
-    calcular({"0", "0", "3", "4"});
+    calculate({"0", "0", "3", "4"});
     QLabel* label = Form1->lblEcuacion->Label();
     ASSERT_GT(label->fontMetrics().horizontalAdvance(label->text()), 105) << "the text must not fit";
     expectDesignedSize(Form1->lblEcuacion);
@@ -184,7 +166,7 @@ TEST_F(PuntosWindow, AnEquationWiderThanItsLabelIsKeptWholeWithoutGrowingTheLabe
 // is announced needs a live accessibility bridge: the screen-reader test on the
 // real bus checks it.)
 TEST_F(PuntosWindow, AScreenReaderReadsEachResultAsItsValueDescribedByItsCaption) {
-    calcular({"0", "1", "1", "3"});
+    calculate({"0", "1", "1", "3"});
 
     const struct {
         TLabel* result;
@@ -209,7 +191,7 @@ TEST_F(PuntosWindow, AScreenReaderReadsEachResultAsItsValueDescribedByItsCaption
 }
 
 TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
-    calcular({"1", "1", "3", "5"});
+    calculate({"1", "1", "3", "5"});
     QClipboard* clipboard = QApplication::clipboard();
 
     // Keyboard: into the label with a click, select all, copy.
@@ -239,7 +221,7 @@ TEST_F(PuntosWindow, TheResultsCanBeSelectedAndCopiedWithMouseAndKeyboard) {
 
 TEST_F(PuntosWindow, AResultTooLongForItsLabelIsShortenedInsideItsDigitsAndIsWholeInItsTooltip) {
     QLabel* ecuacion = Form1->lblEcuacion->Label();
-    calcular({"0", "0", "3", "4"});  // wider than the label's 105 pixels
+    calculate({"0", "0", "3", "4"});  // wider than the label's 105 pixels
     EXPECT_EQ(ecuacion->text(), "Y = 1.33333337306976x +0");
     const QString shown = ExpectLabelShortenedAndWhole(ecuacion);
     EXPECT_TRUE(shown.startsWith("Y = 1.3")) << shown.toStdString();
@@ -248,7 +230,7 @@ TEST_F(PuntosWindow, AResultTooLongForItsLabelIsShortenedInsideItsDigitsAndIsWho
     expectDesignedSize(Form1->lblEcuacion);
 
     // At the float range's ends: from the beginning, whole in the tooltip and the copy.
-    calcular({"-3.40282346638529E38", "1.40129846432482E-45", "0", "1.40129846432482E-45"});
+    calculate({"-3.40282346638529E38", "1.40129846432482E-45", "0", "1.40129846432482E-45"});
     const std::string distancia = Form1->lblDistancia->Caption().str();
     EXPECT_EQ(distancia, "3.40282346638529E38");
     EXPECT_EQ(ToolTipAt(Form1->lblDistancia->Label(), {10, 10}), distancia);
@@ -257,7 +239,7 @@ TEST_F(PuntosWindow, AResultTooLongForItsLabelIsShortenedInsideItsDigitsAndIsWho
     QTest::keyClick(Form1->lblDistancia->Label(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), distancia);
 
-    calcular({"0", "1", "1", "3"});  // fits: no tooltip, the whole text shown
+    calculate({"0", "1", "1", "3"});  // fits: no tooltip, the whole text shown
     EXPECT_EQ(ToolTipAt(ecuacion, {10, 10}), "");
     EXPECT_FALSE(TextEndsClearOfRightEdge(ecuacion, QRect(0, 0, 30, 20))) << "the text itself is drawn";
 }
@@ -277,6 +259,7 @@ Labels before;
 struct PuntosWindowTraits {
     using Form = TForm1;
     static constexpr TForm1** global = &Form1;
+    static void Reset() { startAfresh(); }
     static void Opened() { before = shown(); }
 
     static inline const std::vector<std::string> tabOrder = {
@@ -304,7 +287,7 @@ struct PuntosWindowTraits {
     }
     static constexpr TButton* TForm1::*closeButton = &TForm1::btnSalir;
 
-    static void ShowResults() { calcular({"0", "1", "1", "3"}); }
+    static void ShowResults() { calculate({"0", "1", "1", "3"}); }
 
     // Its edits, and its buttons with Calcular twice as likely.
     static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::Edx1, &TForm1::Edy1,

@@ -4,15 +4,12 @@
 #include <array>
 #include <optional>
 
+#include "forms/Look.h"
+
 namespace {
 
 enum class Side { Right, Left, Below, Above };
 constexpr std::array<Side, 4> Sides = {Side::Right, Side::Left, Side::Below, Side::Above};
-
-// The start of a span of length moved (never shrunk) into [first, first + size).
-int moveInto(int start, int length, int first, int size) {
-    return std::max(first, std::min(start, first + size - length));
-}
 
 // A rectangle of size on that side of the owner, level with its top (or its
 // left edge), moved along the owner onto the available area; none where the
@@ -23,11 +20,11 @@ std::optional<QRect> beside(const QRect& owner, QSize size, Side side, const QRe
         case Side::Right:
         case Side::Left:
             at.setX(side == Side::Right ? owner.x() + owner.width() : owner.x() - size.width());
-            at.setY(moveInto(owner.y(), size.height(), available.y(), available.height()));
+            at.setY(MoveInto(owner.y(), size.height(), available.y(), available.height()));
             break;
         case Side::Below:
         case Side::Above:
-            at.setX(moveInto(owner.x(), size.width(), available.x(), available.width()));
+            at.setX(MoveInto(owner.x(), size.width(), available.x(), available.width()));
             at.setY(side == Side::Below ? owner.y() + owner.height() : owner.y() - size.height());
             break;
     }
@@ -105,7 +102,7 @@ QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& a
     for (int h = height; h > placed.height(); --h) {
         // Grown down from its top, else up from its bottom; kept on the area.
         for (const int top : {placed.y(), placed.y() + placed.height() - h}) {
-            const QRect grown(placed.x(), moveInto(top, h, available.y(), available.height()), placed.width(),
+            const QRect grown(placed.x(), MoveInto(top, h, available.y(), available.height()), placed.width(),
                               h);
             if (area(grown.intersected(owner)) <= covered) return grown;
         }

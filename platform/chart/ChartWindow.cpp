@@ -15,6 +15,8 @@
 
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
+#include "forms/Keyboard.h"
+#include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/WindowAccessible.h"
 
@@ -22,7 +24,7 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
     ShowAsFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Gráfica - ") + QString::fromStdString(caption.str()));
+    setWindowTitle(QStringLiteral("Gráfica - ") + ToQString(caption));
     setAccessibleName(windowTitle());
     // A class too long for the screen scrolls; the chart keeps the width given.
     auto* scroll = new QScrollArea(this);
@@ -44,7 +46,7 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
 const ChartModel& ChartWindow::model() const { return view_->model(); }
 
 void ChartWindow::setModel(ChartModel model) {
-    setAccessibleDescription(QString::fromStdString(model.description.str()));
+    setAccessibleDescription(ToQString(model.description));
     view_->setModel(std::move(model));
 }
 
@@ -74,10 +76,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    // The Menu key and Shift+F10 open the context menu; Qt maps the Menu key
-    // only on some platforms, and Shift+F10 on none.
-    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
-        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    if (IsContextMenuKey(event)) {
         const QWidget* shown = view_->parentWidget();  // the part of the chart in sight
         showContextMenu(shown->mapTo(this, shown->rect().center()));
         return;
@@ -108,10 +107,7 @@ void ChartWindow::returnKeyboardTo(QWidget* control) {
 void ChartWindow::giveKeyboardBack() {
     auto* owner = parentWidget();
     if (!owner || !owner->isVisible() || !isActiveWindow()) return;
-    owner->activateWindow();
-    QWidget* control = keyboardReturnsTo_;
-    if (control && control->isVisible() && control->isEnabled())
-        control->setFocus(Qt::ActiveWindowFocusReason);
+    ReturnKeyboard(owner, keyboardReturnsTo_);
 }
 
 // Beside the owner, where the compositor lets a program choose; a Wayland
@@ -120,7 +116,7 @@ void ChartWindow::giveKeyboardBack() {
 void ChartWindow::placeBeside(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), view_->sizeHint());
-    if (!owner || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!owner || OnWayland()) {
         resize(view_->sizeHint().boundedTo(available.size()));
         return;
     }
@@ -137,7 +133,7 @@ void ChartWindow::placeBeside(QWidget* owner) {
 
 ChartWindow* FindChart(QWidget* owner) {
     if (!owner) return nullptr;
-    // A closed window lingers until its deferred deletion; it no longer counts.
+    // A closed window lingers until its deferred deletion; it does not count.
     // dynamic_cast: the chart classes carry no meta-object of their own, so
     // qobject_cast would take any widget for a ChartWindow.
     for (QObject* child : owner->children())

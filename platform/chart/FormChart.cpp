@@ -1,6 +1,8 @@
 #include "chart/FormChart.h"
 
+#include <QKeySequence>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -40,8 +42,9 @@ void attach(TForm& form, const std::function<ChartModel()>& build) {
         {.ended = [](bool) { keepOpenChartsInStep(); }, .boxOpening = keepOpenChartsInStep});
     QWidget* window = form.Window();
     chartedWindows().push_back({window, build});
-    SetChartOpener(
-        window, [&form, window, build] { RunGuarded([&] { OpenChart(window, form.Caption(), build()); }); });
+    SetWindowEntry(window, QStringLiteral("Gráfica…"), QKeySequence(Qt::Key_F11), [&form, window, build] {
+        RunGuarded([&] { OpenChart(window, form.Caption(), build()); });
+    });
 }
 
 }  // namespace

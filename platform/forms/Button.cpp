@@ -7,14 +7,14 @@
 #include "forms/QtBridge.h"
 
 // No button is a default button: Enter in a field clicks nothing. The form
-// hands over its handler already guarded (RunHandler).
+// hands over its handler already run through RunHandler, guarded.
 TButton::TButton(QWidget* parent, const ControlSettings& settings)
     : TControl(new QPushButton(parent), settings) {
     QPushButton* button = PushButton();
     button->setAutoDefault(false);
     button->setDefault(false);
     SetCaption(settings.caption);
-    InstallChartMenu(button);
+    InstallWindowEntryMenu(button);
     if (settings.onClick) {
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, handler = settings.onClick] { handler(this); });
@@ -27,7 +27,7 @@ void TButton::SetCaption(const AnsiString& caption) { PushButton()->setText(ToQS
 TGroupBox::TGroupBox(QWidget* parent, const ControlSettings& settings)
     : TControl(new QGroupBox(parent), settings) {
     SetCaption(settings.caption);
-    InstallChartMenu(Widget());
+    InstallWindowEntryMenu(Widget());
 }
 AnsiString TGroupBox::Caption() const { return FromQString(static_cast<QGroupBox*>(Widget())->title()); }
 void TGroupBox::SetCaption(const AnsiString& caption) {

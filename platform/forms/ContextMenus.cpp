@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "forms/Keyboard.h"
 #include "forms/access/Announcements.h"
 
 namespace {
@@ -24,13 +25,13 @@ T* childOf(const QObject* parent) {
     return nullptr;
 }
 
-// "Gráfica…" of a window: one action, which F11 triggers from any control of
-// the window and every menu of its controls shows, with its key beside it.
-class ChartOpener : public QObject {
+// A window's own entry: one action, which its key triggers from any control
+// of the window and every menu of its controls shows, with the key beside it.
+class WindowEntry : public QObject {
 public:
-    ChartOpener(QWidget* window, std::function<void()> open)
-        : QObject(window), action(new QAction(QStringLiteral("Gráfica…"), this)) {
-        action->setShortcut(QKeySequence(Qt::Key_F11));
+    WindowEntry(QWidget* window, const QString& caption, const QKeySequence& key, std::function<void()> open)
+        : QObject(window), action(new QAction(caption, this)) {
+        action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, this, std::move(open));
@@ -52,18 +53,10 @@ public:
         control->installEventFilter(this);
     }
 
-    QMenu* menu() const { return menu_; }
-
 protected:
-    // Qt maps the Menu key to a context menu only on some platforms, and
-    // Shift+F10 on none.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
-        const bool menuKey = key->key() == Qt::Key_Menu && held == Qt::NoModifier;
-        const bool shiftF10 = key->key() == Qt::Key_F10 && held == Qt::ShiftModifier;
-        if (!menuKey && !shiftF10) return false;
+        if (event->type() != QEvent::KeyPress || !IsContextMenuKey(static_cast<QKeyEvent*>(event)))
+            return false;
         open(surface()->mapToGlobal(keyboardPosition()), true);
         return true;
     }
@@ -92,9 +85,9 @@ private:
         delete menu_;
         menu_ = new QMenu(control_);
         fill_(menu_);
-        if (ChartOpener* opener = childOf<ChartOpener>(control_->window())) {
+        if (WindowEntry* entry = childOf<WindowEntry>(control_->window())) {
             if (!menu_->isEmpty()) menu_->addSeparator();
-            menu_->addAction(opener->action);
+            menu_->addAction(entry->action);
         }
         if (menu_->isEmpty()) return;
         menu_->popup(global);
@@ -156,16 +149,12 @@ void InstallEditorMenu(QLineEdit* edit) {
     });
 }
 
-void InstallChartMenu(QWidget* control) {
+void InstallWindowEntryMenu(QWidget* control) {
     new ContextMenu(control, [](QMenu*) {});
 }
 
-void SetChartOpener(QWidget* window, std::function<void()> open) {
-    delete childOf<ChartOpener>(window);
-    if (open) new ChartOpener(window, std::move(open));
-}
-
-QMenu* OpenContextMenu(const QWidget* control) {
-    const ContextMenu* menu = childOf<ContextMenu>(control);
-    return menu && menu->menu() && menu->menu()->isVisible() ? menu->menu() : nullptr;
+void SetWindowEntry(QWidget* window, const QString& caption, const QKeySequence& key,
+                    std::function<void()> call) {
+    delete childOf<WindowEntry>(window);
+    if (call) new WindowEntry(window, caption, key, std::move(call));
 }

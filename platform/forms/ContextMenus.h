@@ -3,14 +3,15 @@
 // boxes and result areas) offer "Copiar" (what Ctrl+C copies there), "Copiar
 // todo" and, where the program takes a paste there, its paste entry; the edits
 // typed into offer Qt's own editing entries; and every control, those and
-// buttons, captions and group boxes alike, offers "Gráfica…" in a window that
-// has a chart. A right-click, the Menu key or Shift+F10 opens it, without
+// buttons, captions and group boxes alike, offers the window's own entry
+// ("Gráfica…") where the window has one. A right-click, the Menu key or Shift+F10 opens it, without
 // blocking; from the keyboard its first entry is current. Nothing of a menu
 // exists before it is first asked for.
 
 #include <QString>
 #include <functional>
 
+class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -43,13 +44,12 @@ void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelect
 // An edit typed into: Qt's own editing entries, then "Gráfica…".
 void InstallEditorMenu(QLineEdit* edit);
 
-// Any other control: "Gráfica…" alone, in a window that has a chart.
-void InstallChartMenu(QWidget* control);
+// Any other control: the window's own entry alone ("Gráfica…"), where it has one.
+void InstallWindowEntryMenu(QWidget* control);
 
-// What "Gráfica…" does in the menus of window's controls and F11 does from any
-// of them (a call that throws nothing: the form hands it over guarded); a
-// window without it has no such entry and no such key.
-void SetChartOpener(QWidget* window, std::function<void()> open);
-
-// The control's context menu while it is open, else nullptr.
-QMenu* OpenContextMenu(const QWidget* control);
+// The window's own entry: shown as caption, after a separator, in the menus of
+// all its controls, with its key beside it, which triggers it from any of them.
+// The call throws nothing (its giver guards it). A window has one at most; an
+// empty call takes it away.
+void SetWindowEntry(QWidget* window, const QString& caption, const QKeySequence& key,
+                    std::function<void()> call);

@@ -1,9 +1,22 @@
 #include "forms/Control.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 
 #include "forms/access/Announcements.h"
+
+void AfterHandler::Ask() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        context_,
+        [this] {
+            pending_ = false;
+            call_();
+        },
+        Qt::QueuedConnection);
+}
 
 TControl::TControl(QWidget* widget, const ControlSettings& settings) : widget_(widget) {
     widget->setObjectName(settings.name);
@@ -17,4 +30,3 @@ void TControl::SetFocus() {
     widget_->setFocus(Qt::OtherFocusReason);
     NoteFocus(widget_);
 }
-bool TControl::Focused() const { return widget_->hasFocus(); }

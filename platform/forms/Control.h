@@ -7,7 +7,22 @@
 #include <functional>
 #include <vector>
 
+class QObject;
 class QWidget;
+
+// A call made once the running handler is done (back in Qt's event loop),
+// however often it is asked for meanwhile: a listing of 100 rows scrolls
+// once, not 100 times. It is dropped if its context goes first.
+class AfterHandler {
+public:
+    AfterHandler(QObject* context, std::function<void()> call) : context_(context), call_(std::move(call)) {}
+    void Ask();
+
+private:
+    QObject* context_;
+    std::function<void()> call_;
+    bool pending_ = false;
+};
 
 class TObject {
 public:
@@ -25,7 +40,7 @@ struct Bounds {
     int height = 0;
 };
 
-enum class TColor { Default, clBtnFace, clHighlightText };
+enum class TColor { Default, clHighlightText };
 
 // What a layout row may say beyond caption and bounds.
 struct ControlStyle {
@@ -57,7 +72,6 @@ class TControl : public TComponent {
 public:
     QWidget* Widget() const { return widget_; }
     void SetFocus();
-    bool Focused() const;
 
 protected:
     // Names and places the widget, as every kind of control is.

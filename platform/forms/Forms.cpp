@@ -163,7 +163,7 @@ void TForm::NameEditsByTheirLabels() {
             if (!best || c.left() > best->geometry().left()) best = label;
         }
         if (!best) continue;
-        const QString caption = AccessibleNameOf(best->text());
+        const QString caption = WithoutAccelerator(best->text());
         if (qobject_cast<QLineEdit*>(value)) {
             value->setAccessibleName(caption);
             best->setBuddy(value);

@@ -16,16 +16,6 @@
 
 namespace {
 
-// The letter after a single "&" in a caption ("&&" is a literal ampersand).
-QChar acceleratorOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] != '&') return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
-
 // Alt with a character key, Shift aside: what an accelerator is pressed with.
 QChar acceleratorKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -43,14 +33,14 @@ struct Accelerated {
 Accelerated withAccelerator(QWidget* window, QChar letter) {
     Accelerated found;
     for (auto* button : window->findChildren<QAbstractButton*>()) {
-        if (button->window() != window || acceleratorOf(button->text()) != letter) continue;
+        if (button->window() != window || AcceleratorOf(button->text()) != letter) continue;
         if (button->isVisible() && button->isEnabled()) found.buttons.push_back(button);
     }
     for (auto* label : window->findChildren<QLabel*>())
-        if (label->buddy() && label->window() == window && acceleratorOf(label->text()) == letter)
+        if (label->buddy() && label->window() == window && AcceleratorOf(label->text()) == letter)
             found.usedElsewhere = true;
     for (auto* group : window->findChildren<QGroupBox*>())
-        if (group->window() == window && acceleratorOf(group->title()) == letter) found.usedElsewhere = true;
+        if (group->window() == window && AcceleratorOf(group->title()) == letter) found.usedElsewhere = true;
     return found;
 }
 
@@ -120,6 +110,25 @@ private:
 
 }  // namespace
 
+QChar AcceleratorOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+QString WithoutAccelerator(const QString& caption) {
+    QString read;
+    read.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size()) break;
+        read += caption[i];
+    }
+    return read.trimmed();
+}
+
 void InstallKeyboard(QApplication* application) {
     application->installEventFilter(new KeyboardFilter(application));
 }
@@ -130,12 +139,20 @@ int ExecReturningFocus(QDialog& box) {
     QPointer<QWidget> window = owner;
     const int result = box.exec();
     if (!window || !window->isVisible()) return result;
-    // Without a window manager the keyboard goes to the screen's root once the
-    // box is gone; asking for activation gives it to the window again.
-    if (QApplication::activeWindow() != window) window->activateWindow();
     // The control keeps the focus unless something moved it while the box was open.
     QWidget* current = window->focusWidget();
-    if (focus && focus->isVisible() && focus->isEnabled() && (!current || current == focus))
-        focus->setFocus(Qt::ActiveWindowFocusReason);
+    ReturnKeyboard(window, !current || current == focus ? focus.data() : nullptr);
     return result;
+}
+
+void ReturnKeyboard(QWidget* window, QWidget* control) {
+    if (QApplication::activeWindow() != window) window->activateWindow();
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool IsContextMenuKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+           (key->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
 }

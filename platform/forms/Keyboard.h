@@ -1,8 +1,21 @@
 #pragma once
 // Keyboard behaviour shared by every window and box.
 
+#include <QChar>
+#include <QString>
+
 class QApplication;
 class QDialog;
+class QKeyEvent;
+class QWidget;
+
+// A caption's accelerator: the letter after a single "&", upper case ("&&" is
+// a literal ampersand); null where it has none.
+QChar AcceleratorOf(const QString& caption);
+
+// A caption as it is read: without the "&" that marks its accelerator, "&&"
+// as one ampersand, the blanks around it dropped.
+QString WithoutAccelerator(const QString& caption);
 
 // Installs, for every window of the application:
 // - the numeric keypad's decimal key types the user's decimal separator in
@@ -17,3 +30,13 @@ void InstallKeyboard(QApplication* application);
 // back, with the focus on the control that had it, also where no window
 // manager hands activation back.
 int ExecReturningFocus(QDialog& box);
+
+// Gives the keyboard back to window once a box or a chart of its own has
+// closed: without a window manager it would go to the screen's root. The
+// focus goes to control where that is still shown and enabled (pass nullptr
+// to leave it where the window has it).
+void ReturnKeyboard(QWidget* window, QWidget* control);
+
+// The Menu key alone or Shift+F10: what opens a context menu from the
+// keyboard. Qt maps the Menu key only on some platforms, and Shift+F10 on none.
+bool IsContextMenuKey(const QKeyEvent* key);

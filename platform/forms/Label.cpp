@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "forms/ContextMenus.h"
+#include "forms/Keyboard.h"
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/WholeText.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
-#include "forms/access/WindowAccessible.h"
 
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette
@@ -30,7 +30,7 @@ TLabel::TLabel(QWidget* parent, const ControlSettings& settings)
                 return CopiedText{label->text(), "Copiado: " + label->text()};
             });
     } else if (!settings.style.selectable) {
-        InstallChartMenu(label);  // a caption selected and copied keeps Qt's menu for it
+        InstallWindowEntryMenu(label);  // a caption selected and copied keeps Qt's menu for it
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -46,7 +46,7 @@ void TLabel::SetCaption(const AnsiString& caption) {
     Label()->setText(ToQString(caption));
     // A caption is named without the blanks that pad it in the layout; a
     // value is named by what it shows.
-    if (!IsValue(Label())) Label()->setAccessibleName(AccessibleNameOf(Label()->text()));
+    if (!IsValue(Label())) Label()->setAccessibleName(WithoutAccelerator(Label()->text()));
     if (autoSize_) Label()->resize(Label()->sizeHint());
     NoteText(Label());
 }

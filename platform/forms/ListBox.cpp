@@ -13,6 +13,13 @@
 #include "forms/access/Announcements.h"
 #include "forms/access/CurrentCell.h"
 
+// Once the handler is done, as the grid does: scrolling lays the list out,
+// and a listing of 100 lines would do it 100 times.
+TStrings::TStrings(QListWidget* list)
+    : list_(list), showLast_(list, [list] {
+          if (list->count() > 0) list->scrollToItem(list->item(list->count() - 1));
+      }) {}
+
 void TStrings::Clear() {
     list_->clear();
     NoteLines(list_);
@@ -21,17 +28,7 @@ void TStrings::Clear() {
 void TStrings::Add(const AnsiString& text) {
     list_->addItem(ToQString(text));
     NoteLines(list_);
-    // Once the handler is done, as the grid does: scrolling lays the list out,
-    // and a listing of 100 lines would do it 100 times.
-    if (scrollPending_) return;
-    scrollPending_ = true;
-    QMetaObject::invokeMethod(
-        list_,
-        [this] {
-            scrollPending_ = false;
-            if (list_->count() > 0) list_->scrollToItem(list_->item(list_->count() - 1));
-        },
-        Qt::QueuedConnection);
+    showLast_.Ask();
 }
 int TStrings::Count() const { return list_->count(); }
 AnsiString TStrings::Strings(int index) const {

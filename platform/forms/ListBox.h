@@ -8,7 +8,7 @@ class QListWidget;
 
 class TStrings {
 public:
-    explicit TStrings(QListWidget* list) : list_(list) {}
+    explicit TStrings(QListWidget* list);
     void Clear();
     void Add(const AnsiString& text);
     int Count() const;
@@ -16,7 +16,7 @@ public:
 
 private:
     QListWidget* list_;
-    bool scrollPending_ = false;
+    AfterHandler showLast_;  // the line added last in view
 };
 
 // Ctrl+C copies the selected lines. A list the program pastes into (onPaste)

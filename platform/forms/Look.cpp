@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "forms/Colours.h"
@@ -84,10 +85,11 @@ void ShowAsResult(QLabel* label) {
     label->installEventFilter(new ResultColours(label));
 }
 
+int MoveInto(int start, int length, int first, int size) {
+    return std::max(first, std::min(start, first + size - length));
+}
+
 QPoint PlaceOnScreen(const QRect& designed, const QRect& available) {
-    const auto fit = [](int start, int length, int first, int size) {
-        return std::max(first, std::min(start, first + size - length));
-    };
-    return {fit(designed.left(), designed.width(), available.left(), available.width()),
-            fit(designed.top(), designed.height(), available.top(), available.height())};
+    return {MoveInto(designed.left(), designed.width(), available.left(), available.width()),
+            MoveInto(designed.top(), designed.height(), available.top(), available.height())};
 }

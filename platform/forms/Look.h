@@ -32,6 +32,10 @@ constexpr int FormFontPixelSize = 11;
 // corner first, where the caption bar is.
 QPoint PlaceOnScreen(const QRect& designed, const QRect& available);
 
+// The start of a span of length moved (never shrunk) into [first, first + size);
+// one longer than that starts at first. One axis of placing a window whole.
+int MoveInto(int start, int length, int first, int size);
+
 // Outer size minus these gives the client area, as on the designed platform.
 constexpr int FrameBorder = 4;
 constexpr int CaptionBarHeight = 19;

@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the window layer: text across the Qt boundary.
+// Text across the Qt boundary: the one bridge between the text layer's
+// AnsiString (UTF-8) and Qt's QString, for the forms and every layer above
+// them (the chart, the tests). Nothing else converts between the two.
 
 #include <QString>
 

@@ -49,7 +49,11 @@ constexpr int DefaultRowHeight = 24;
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent, const ControlSettings& settings)
-    : TControl(new QTableWidget(parent), settings) {
+    : TControl(new QTableWidget(parent), settings), showRow_(Widget(), [this] {
+          QTableWidget* table = Table();
+          if (rowToShow_ < RowCount() && table->columnCount() > 0)
+              table->scrollTo(table->model()->index(rowToShow_ - 1, 0));
+      }) {
     QTableWidget* table = Table();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -194,25 +198,13 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
         const QString name = item->text().trimmed();
         item->setData(Qt::AccessibleTextRole, name == item->text() ? QVariant() : QVariant(name));
     }
-    if (row > 0) ShowRowSoon(row);
+    // As after an add or a listing: once the handler is done, so that a
+    // listing of 100 rows scrolls once, not 200 times.
+    if (row > 0) {
+        rowToShow_ = row;
+        showRow_.Ask();
+    }
     NoteRow(table, row);
-}
-
-// The row written last is in view, as after an add or a listing: once the
-// handler is done, so that a listing of 100 rows scrolls once, not 200 times.
-void TStringGrid::ShowRowSoon(int row) {
-    rowToShow_ = row;
-    if (scrollPending_) return;
-    scrollPending_ = true;
-    QMetaObject::invokeMethod(
-        Table(),
-        [this] {
-            scrollPending_ = false;
-            QTableWidget* table = Table();
-            if (rowToShow_ < RowCount() && table->columnCount() > 0)
-                table->scrollTo(table->model()->index(rowToShow_ - 1, 0));
-        },
-        Qt::QueuedConnection);
 }
 
 // A data row has a cell that is not empty; a cell of blanks counts, as a name

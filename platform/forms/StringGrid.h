@@ -41,7 +41,6 @@ public:
 
 private:
     void FitRowNumbers();
-    void ShowRowSoon(int row);
     bool IsDataRow(int row) const;
     std::vector<int> DataRows() const;
     CopiedText CopyOfRows(const std::vector<int>& rows, bool headed) const;
@@ -54,5 +53,5 @@ private:
     std::vector<int> colWidths_;
     AnsiString corner_;
     int rowToShow_ = 0;
-    bool scrollPending_ = false;
+    AfterHandler showRow_;  // the row written last in view
 };

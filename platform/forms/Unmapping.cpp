@@ -33,8 +33,10 @@ struct ClientLibrary {
 
 }  // namespace
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void UnmapBeforeClosing(QWidget* window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (!OnWayland()) return;
     QWindow* handle = window ? window->windowHandle() : nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     if (!handle || !handle->isVisible() || !native) return;

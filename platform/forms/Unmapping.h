@@ -7,5 +7,9 @@
 
 class QWidget;
 
+// Whether the windows are on a Wayland compositor, through one of Qt's
+// Wayland platforms.
+bool OnWayland();
+
 // Call while the window is still shown, right before it hides.
 void UnmapBeforeClosing(QWidget* window);

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "forms/Controls.h"
+#include "forms/Keyboard.h"
 #include "forms/Look.h"
 
 std::ostream& operator<<(std::ostream& out, const ModalBox& box) {
@@ -212,10 +213,15 @@ void answer(QWidget* modal, const Reply& reply) {
 
 }  // namespace
 
-std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action) {
+std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action,
+                                  const char* file, int line) {
     std::size_t next = 0;
-    return WithResponder(
+    std::vector<ModalBox> seen = WithResponder(
         [&](const ModalBox&) { return next < replies.size() ? replies[next++] : Reply::CloseBox(); }, action);
+    if (next < replies.size())
+        ADD_FAILURE_AT(file, line) << replies.size() - next << " of " << replies.size()
+                                   << " replies left unused: the action opened " << seen.size() << " boxes";
+    return seen;
 }
 
 std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,
@@ -325,12 +331,10 @@ std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {
 }
 
 void PressAlt(TForm* form, Qt::Key key) {
-    const QString letter = QKeySequence(key).toString().toLower();
+    const QString letter = QKeySequence(key).toString().toUpper();
     std::vector<QPushButton*> carriers;
     for (QPushButton* button : form->Window()->findChildren<QPushButton*>()) {
-        const QString caption = button->text().toLower();
-        const auto amp = caption.indexOf('&');
-        if (amp >= 0 && caption.mid(amp + 1, 1) == letter && button->isVisible() && button->isEnabled())
+        if (QString(AcceleratorOf(button->text())) == letter && button->isVisible() && button->isEnabled())
             carriers.push_back(button);
     }
     bool clicked = false;
@@ -458,10 +462,8 @@ void ExpectAltWithUnusedLettersDoesNothing(TForm* form) {
     QWidget* window = form->Window();
     std::set<QChar> used;
     const auto buttons = ownControls<QPushButton>(window);
-    for (QPushButton* button : buttons) {
-        const qsizetype amp = button->text().indexOf('&');
-        if (amp >= 0 && amp + 1 < button->text().size()) used.insert(button->text()[amp + 1].toUpper());
-    }
+    for (QPushButton* button : buttons)
+        if (const QChar letter = AcceleratorOf(button->text()); !letter.isNull()) used.insert(letter);
     std::string unused;
     for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
         if (!used.count(QChar(c))) unused += "{Alt+" + std::string(1, c) + "}";

@@ -79,8 +79,10 @@ ModalBox ErrorBox(std::string text);
 ModalBox Prompt(std::string caption, std::string prompt);
 
 // Runs the action and answers each modal box it opens with the next reply; a
-// box beyond the replies is closed. Gives back every box seen, in order.
-std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action);
+// box beyond the replies is closed. Gives back every box seen, in order. A
+// reply left unused (fewer boxes than replies) fails the test at the caller's line.
+std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::function<void()>& action,
+                                  const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // The same, with each reply chosen when its box is seen.
 std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/Keyboard.h"
+#include "forms/QtBridge.h"
 #include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "testing/RandomUse.h"
@@ -168,10 +170,9 @@ TYPED_TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAnd
         press(this->form()->*TypeParam::closeButton);
         ExpectSoon([this] { return !this->form()->Window()->isVisible(); }, "the window to close");
     };
-    const QString caption = QString::fromStdString((this->form()->*TypeParam::closeButton)->Caption().str());
-    const qsizetype amp = caption.indexOf('&');
-    if (amp >= 0 && amp + 1 < caption.size()) {
-        const Qt::Key key = Qt::Key(caption[amp + 1].toUpper().unicode());
+    const QString caption = ToQString((this->form()->*TypeParam::closeButton)->Caption());
+    if (const QChar letter = AcceleratorOf(caption); !letter.isNull()) {
+        const Qt::Key key = Qt::Key(letter.unicode());
         closes("by its accelerator", [this, key](TButton*) { PressAlt(this->form(), key); });
         this->ReopenWindow();
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPointer>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
@@ -22,19 +24,8 @@ namespace {
 
 using Bar = std::pair<std::string, double>;
 
-class AlumnosChart : public FormTest<TForm1, &Form1> {
+class AlumnosChart : public FreshWindow {
 protected:
-    void SetUp() override {
-        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-        n = 7;  // FormCreate starts the table afresh
-        FormTest::SetUp();
-    }
-
-    static std::vector<ModalBox> add(const std::string& nombre, const std::string& nota) {
-        TypeInto(Form1->EdNombre, nombre);
-        TypeInto(Form1->EdNota, nota);
-        return WithReplies({}, [] { Click(Form1->btnAgregar); });
-    }
     static std::vector<Bar> chartBars() {
         std::vector<Bar> bars;
         for (const ChartBar& bar : FindChart(Form1->Window())->model().bars)
@@ -144,6 +135,27 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
 // 1920x1080 one at scale 2), which have room for the window and its chart.
 TEST_F(AlumnosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
     ExpectF11OpensTheChartBesideFromEveryControl(Form1);
+}
+
+// A chart closed is gone: the window's handlers build nothing for it, and
+// the next opening is a new window that shows the table as it stands then.
+TEST_F(AlumnosChart, AReopenedChartIsANewWindowShowingTheCurrentTable) {
+    ASSERT_TRUE(add("Carla", "7").empty());
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    QPointer<ChartWindow> first = FindChart(Form1->Window());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(chartBars(), (std::vector<Bar>{{"Carla", 7}}));
+
+    QTest::keyClick(first->view(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first.isNull());
+    ASSERT_TRUE(add("Ana", "9.5").empty());
+    EXPECT_EQ(FindChart(Form1->Window()), nullptr) << "a handler opened no chart";
+
+    ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Gráfica…");
+    ASSERT_NE(FindChart(Form1->Window()), nullptr);
+    EXPECT_TRUE(FindChart(Form1->Window())->isVisible());
+    EXPECT_EQ(chartBars(), (std::vector<Bar>{{"Carla", 7}, {"Ana", 9.5}}));
 }
 
 }  // namespace

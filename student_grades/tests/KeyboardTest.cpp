@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
@@ -14,13 +15,8 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-class AlumnosKeyboard : public FormTest<TForm1, &Form1> {
+class AlumnosKeyboard : public FreshWindow {
 protected:
-    void SetUp() override {
-        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-        FormTest::SetUp();
-    }
-
     static std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -16,27 +17,9 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-void startAfresh() {
-    std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-    n = 7;  // FormCreate starts the table afresh
-}
-
-std::vector<ModalBox> add(const std::string& nombre, const std::string& nota,
-                          std::vector<Reply> replies = {}) {
-    TypeInto(Form1->EdNombre, nombre);
-    TypeInto(Form1->EdNota, nota);
-    return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
-}
-
 std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 
-class AlumnosWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using AlumnosWindow = FreshWindow;
 
 TEST_F(AlumnosWindow, OpensWithTheHeadersOneEmptyRowAndTheCaretInTheName) {
     EXPECT_EQ(Form1->Caption(), "Alumnos");

@@ -183,8 +183,18 @@ TEST_F(ChartWindowTest, EscapeClosesIt) {
     EXPECT_EQ(FindChart(&owner), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(chart.isNull());  // and it is gone, not just hidden
-    // The next opening builds a fresh one.
-    EXPECT_NE(open(), nullptr);
+    // The next opening builds a fresh window, shown, showing the data it is
+    // given now rather than what the closed one showed.
+    ChartModel now = Scatter({{1, 1}, {4, 4}}, std::nullopt);
+    now.description = "2 puntos";
+    ChartWindow* reopened = open(now);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(FindChart(&owner), reopened);
+    EXPECT_TRUE(reopened->isVisible());
+    EXPECT_FALSE(reopened->closed());
+    EXPECT_EQ(reopened->model().points.size(), 2u);
+    EXPECT_EQ(reopened->accessibleDescription(), QString("2 puntos"));
+    EXPECT_EQ(owner.children().size(), 1) << "the closed window is gone, the new one alone";
 }
 
 TEST_F(ChartWindowTest, ClosesWithItsOwner) {

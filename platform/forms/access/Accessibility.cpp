@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "forms/access/TextAccessible.h"
 #include "forms/access/TextOnTheBus.h"
@@ -75,10 +76,18 @@ QAccessibleInterface* valueLabels(const QString& className, QObject* object) {
 
 }  // namespace
 
-void MarkAsValue(QLabel* label) {
-    static const bool installed = (QAccessible::installFactory(valueLabels), GuardTextOnTheBus(), true);
-    (void)installed;
-    label->setProperty(ValueProperty, true);
+void MarkForInterface(QWidget* widget, const char* property, InterfaceFactory factory) {
+    static std::vector<InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) == installed.end()) {
+        QAccessible::installFactory(factory);
+        installed.push_back(factory);
+    }
+    // What our interfaces answer reaches the bus through its guard.
+    static const bool guarded = (GuardTextOnTheBus(), true);
+    (void)guarded;
+    widget->setProperty(property, true);
 }
+
+void MarkAsValue(QLabel* label) { MarkForInterface(label, ValueProperty, valueLabels); }
 
 bool IsValue(const QWidget* widget) { return widget->property(ValueProperty).toBool(); }

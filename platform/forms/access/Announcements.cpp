@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/FormEvents.h"
+#include "forms/Keyboard.h"
 
 namespace {
 
@@ -23,18 +24,11 @@ constexpr int ListedLines = 10;  // a longer list is told by its first lines and
 
 HandlerNotes* current = nullptr;
 
-QString withoutAccelerator(QString caption) {
-    caption.replace("&&", QString(QChar(0x1)));
-    caption.remove('&');
-    caption.replace(QChar(0x1), "&");
-    return caption.trimmed();
-}
-
 // What a screen reader calls the control.
 QString nameOf(const QWidget* control) {
     if (!control->accessibleName().isEmpty()) return control->accessibleName();
     if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return withoutAccelerator(button->text());
+        return WithoutAccelerator(button->text());
     return {};
 }
 
@@ -53,7 +47,7 @@ QString textOf(const QWidget* control) {
 // The group box a control stands in, by its title; empty outside one.
 QString groupOf(const QWidget* control) {
     auto* box = qobject_cast<const QGroupBox*>(control->parentWidget());
-    return box ? withoutAccelerator(box->title()) : QString();
+    return box ? WithoutAccelerator(box->title()) : QString();
 }
 
 // Where a control stands, as a reader walking the window meets it: its group

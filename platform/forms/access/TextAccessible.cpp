@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/access/TextOnTheBus.h"
+#include "forms/access/Accessibility.h"
 
 namespace {
 
@@ -402,8 +402,4 @@ QAccessibleInterface* ourEdits(const QString& className, QObject* object) {
 
 // Qt makes the interface of a widget whose text changes, listened to or not,
 // and keeps it: the mark must come before the first text.
-void ReadWholeText(QWidget* widget) {
-    static const bool installed = (QAccessible::installFactory(ourEdits), GuardTextOnTheBus(), true);
-    (void)installed;
-    widget->setProperty(WholeTextProperty, true);
-}
+void ReadWholeText(QWidget* widget) { MarkForInterface(widget, WholeTextProperty, ourEdits); }

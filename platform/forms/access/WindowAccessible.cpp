@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/access/Accessibility.h"
+
 namespace {
 
 constexpr const char* FrameProperty = "isFrame";
@@ -33,16 +35,4 @@ QAccessibleInterface* frames(const QString& className, QObject* object) {
 
 }  // namespace
 
-void ShowAsFrame(QWidget* window) {
-    static const bool installed = (QAccessible::installFactory(frames), true);
-    (void)installed;
-    window->setProperty(FrameProperty, true);
-}
-
-QString AccessibleNameOf(const QString& caption) {
-    QString name = caption;
-    name.replace("&&", QString(QChar(0x1)));
-    name.remove('&');
-    name.replace(QChar(0x1), "&");
-    return name.trimmed();
-}
+void ShowAsFrame(QWidget* window) { MarkForInterface(window, FrameProperty, frames); }

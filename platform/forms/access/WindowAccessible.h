@@ -5,12 +5,7 @@
 // when it opens. Boxes keep Qt's own roles (dialog, alert), named by their
 // titles. No name carries the blanks that pad a caption in a layout.
 
-class QString;
 class QWidget;
 
 // Makes window a frame for screen readers; call before it is first shown.
 void ShowAsFrame(QWidget* window);
-
-// A caption as its accessible name: without the blanks that pad it in the
-// layout and without its accelerator's "&" ("&&" is a literal ampersand).
-QString AccessibleNameOf(const QString& caption);

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -284,11 +286,8 @@ TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
     EXPECT_EQ(boxes[0].text, "elemento[0]:");
     EXPECT_EQ(boxes[0].initialText, "por omisión");
 
-    WithReplies(
-        {
-            Reply::Type("otro"),
-        },
-        [] {});  // no box opened: nothing answered
+    // No box opened: the reply is left over, and the check says so.
+    EXPECT_NONFATAL_FAILURE(WithReplies({Reply::Type("otro")}, [] {}), "1 of 1 replies left unused");
     WithReplies({Reply::Cancel()}, ask);
     EXPECT_EQ(answer, "por omisión");
     answer = "";

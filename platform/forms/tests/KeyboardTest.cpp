@@ -15,10 +15,36 @@
 
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
+#include "forms/Keyboard.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
 namespace {
+
+// What Alt presses and what a screen reader reads of a caption, from the one
+// reading of "&" that the keyboard, the names and the tests share.
+TEST(Accelerators, ACaptionGivesItsLetterAndItsReadText) {
+    const struct {
+        const char* caption;
+        QChar letter;
+        const char* read;
+    } cases[] = {
+        {"&Agregar", 'A', "Agregar"},
+        {"Orden de &Mérito", 'M', "Orden de Mérito"},
+        {"&élite", QChar(0xc9), "élite"},
+        {"Copiar && pegar", {}, "Copiar & pegar"},
+        {"&&&Salir", 'S', "&Salir"},
+        {"  &x  ", 'X', "x"},
+        {"fin&", {}, "fin"},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(AcceleratorOf(caption), c.letter);
+        EXPECT_EQ(WithoutAccelerator(caption), QString::fromUtf8(c.read));
+    }
+}
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 

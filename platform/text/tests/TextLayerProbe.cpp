@@ -1,6 +1,6 @@
-// Must not compile: it links only the text layer and includes the forms layer
-// (see CMakeLists.txt). It reads a text header first, so a failure to find
-// that one would be the wrong failure, and is caught by its own build error.
+// Must not compile: it links only the text layer and includes the forms
+// layer, and its test passes only on the missing forms header (see
+// CMakeLists.txt).
 #include "forms/Forms.h"
 #include "text/AnsiString.h"
 
