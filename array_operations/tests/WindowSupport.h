@@ -28,10 +28,4 @@ inline std::vector<ModalBox> fill(const std::string& count, std::vector<Reply> r
     return WithReplies(std::move(replies), [] { Click(Form1->btnIngresar); });
 }
 
-class FreshWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using FreshWindow = FreshFormTest<TForm1, &Form1, startAfresh>;

@@ -25,10 +25,4 @@ inline std::vector<ModalBox> calculate(const Texts& typed, std::vector<Reply> re
     return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
 }
 
-class FreshWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using FreshWindow = FreshFormTest<TForm1, &Form1, startAfresh>;

@@ -27,10 +27,4 @@ inline std::vector<ModalBox> add(const std::string& x, const std::string& y,
     return WithReplies(std::move(replies), [] { Click(Form1->btnAgregar); });
 }
 
-class FreshWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using FreshWindow = FreshFormTest<TForm1, &Form1, startAfresh>;

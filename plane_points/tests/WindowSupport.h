@@ -31,10 +31,4 @@ inline std::vector<ModalBox> calculate(const Entry& e, std::vector<Reply> replie
     return WithReplies(std::move(replies), [] { Click(Form1->btnCalcular); });
 }
 
-class FreshWindow : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        startAfresh();
-        FormTest::SetUp();
-    }
-};
+using FreshWindow = FreshFormTest<TForm1, &Form1, startAfresh>;

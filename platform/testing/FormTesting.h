@@ -116,6 +116,17 @@ protected:
     }
 };
 
+// The same fixture after the program's globals are put back as at a fresh
+// start (startAfresh), so no test sees another's data.
+template <class F, F** Global, void (*startAfresh)()>
+class FreshFormTest : public FormTest<F, Global> {
+protected:
+    void SetUp() override {
+        startAfresh();
+        FormTest<F, Global>::SetUp();
+    }
+};
+
 // The window opened whole on the available area of its screen, unshrunk, and
 // at its designed place where all of it fits there.
 void ExpectPlacedOnScreen(TForm* form, Bounds designed);
