@@ -1,6 +1,8 @@
 // The chart of the complex window: the two numbers and the four results of
 // the last Calcular, until Nuevo; and the context menu of the result edits.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <string>
 #include <tuple>
@@ -100,12 +102,15 @@ TEST_F(ComplejosChart, TheResultsMenuCopiesTheirSelectionOrWholeText) {
         Form1->EdResta->LineEdit()->setSelection(0, 2);
         EXPECT_EQ(CopyFromMenu(Form1->EdResta->LineEdit(), "Copiar", way), "-2");
     }
-    // The parts typed in keep the editor's own menu, the chart added.
-    const std::vector<std::string> entries = MenuEntries(OpenMenu(Form1->EdReal1->LineEdit()));
-    EXPECT_GT(entries.size(), 3u);
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Copiar todo"), 0);
-    ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries.back(), "Gráfica…");
+    // The parts typed in keep the editor's own menu, in Qt's Spanish whatever
+    // the locale, the chart added; by every way it opens.
+    QApplication::clipboard()->clear();
+    TypeInto(Form1->EdReal1, "3");
+    Form1->EdReal1->LineEdit()->selectAll();
+    ExpectMenuByEveryWay(
+        Form1->EdReal1->LineEdit(),
+        {"&Deshacer\tControl+Z", "[&Rehacer\tControl+Y]", "Cor&tar\tControl+X", "&Copiar\tControl+C",
+         "[&Pegar\tControl+V]", "Borrar", "[Seleccionar todo\tControl+A]", "Gráfica…"});
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
