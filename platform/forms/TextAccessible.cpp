@@ -278,6 +278,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using WholeTextInterface::text;
     QString text(QAccessible::Text t) const override {
         QString shown;
         if (t == QAccessible::Value) shown = WholeTextInterface::text(0, characterCount());
