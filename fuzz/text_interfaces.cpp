@@ -56,7 +56,8 @@ void fail(const char* what) {
     std::abort();
 }
 
-const char* const pieces[] = {"a", "1", " ", "ñ", "€", "e\u0301", "😀", "\u200F", "ש", "\n", "\t", "Peña", "é"};
+const char* const pieces[] = {"a",      "1", " ",  "ñ",  "€",    "e\u0301", "😀",
+                              "\u200F", "ש", "\n", "\t", "Peña", "é"};
 
 QString randomText(FuzzedDataProvider& data) {
     QString text;
@@ -78,7 +79,7 @@ int randomOffset(FuzzedDataProvider& data, int count) {
 
 QAccessible::TextBoundaryType randomBoundary(FuzzedDataProvider& data) {
     constexpr QAccessible::TextBoundaryType boundaries[] = {
-        QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
         QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
     return data.PickValueInArray(boundaries);
 }
@@ -103,13 +104,15 @@ void checkPiece(const QString& whole, const QString& piece, int start, int end) 
     const int count = CharacterCount(whole);
     if (start < 0 || start > end || end > count) fail("a piece lies outside the text");
     const qsizetype from = UnitOfOffset(whole, start);
-    if (whole.mid(from, UnitOfOffset(whole, end) - from) != piece) fail("a piece is not that piece of the text");
+    if (whole.mid(from, UnitOfOffset(whole, end) - from) != piece)
+        fail("a piece is not that piece of the text");
 }
 
 void checkEdit(const QLineEdit* edit) {
     const qsizetype length = edit->text().size();
     if (length > edit->maxLength()) fail("the edit holds more than its maximum length");
-    if (edit->cursorPosition() < 0 || edit->cursorPosition() > length) fail("the edit's caret is outside its text");
+    if (edit->cursorPosition() < 0 || edit->cursorPosition() > length)
+        fail("the edit's caret is outside its text");
     if (edit->hasSelectedText() && (edit->selectionStart() < 0 || edit->selectionEnd() > length))
         fail("the edit's selection is outside its text");
 }
@@ -165,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             case 7: text->removeSelection(data.ConsumeIntegralInRange(-1, 2)); break;
             case 8: text->setCursorPosition(a); break;
             case 9:
-                if (whole->moveCaret(a) != (onEdit && a >= 0 && a <= count)) fail("a caret move answered wrongly");
+                if (whole->moveCaret(a) != (onEdit && a >= 0 && a <= count))
+                    fail("a caret move answered wrongly");
                 break;
             case 10: text->characterRect(a); break;
             case 11: whole->rangeRect(a, b); break;
@@ -181,7 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             }
             case 13: text->offsetAtPoint(widget->mapToGlobal(QPoint(a % 1000, b % 100))); break;
             case 14:
-                if (auto* editable = accessible->editableTextInterface()) editable->insertText(a, randomText(data));
+                if (auto* editable = accessible->editableTextInterface())
+                    editable->insertText(a, randomText(data));
                 break;
             case 15:
                 if (auto* editable = accessible->editableTextInterface()) editable->deleteText(a, b);

@@ -401,6 +401,36 @@ def ask_every_question(frame):
 
 # ---- asking what no screen reader would: any offset, in any order ----
 
+def paste_nul(edit):
+    """Serves "12", NUL, "34" as the clipboard's text (five bytes, as GTK's own
+    clipboard text would stop at the NUL), and pastes it into the edit with
+    Ctrl+V: the bus reads "12\u240034"."""
+    problems = Problems()
+    import gi
+    gi.require_version("Gtk", "3.0")
+    from gi.repository import Gdk, Gtk
+    Gtk.init([])
+    clipboard = Gdk.atom_intern("CLIPBOARD", False)
+    owner = Gtk.Invisible()
+    targets = [Gdk.atom_intern(name, False) for name in ("UTF8_STRING", "text/plain;charset=utf-8")]
+    for target in targets:
+        Gtk.selection_add_target(owner, clipboard, target, 0)
+    owner.connect("selection-get", lambda widget, data, info, when: data.set(data.get_target(), 8, b"12\x0034"))
+    Gtk.selection_owner_set(owner, clipboard, Gdk.CURRENT_TIME)
+    type_into(edit, "")
+    keys("ctrl+v")
+    wanted = "12\u240034"
+    try:
+        wait_for(lambda: shown(edit) == wanted, f"{wanted!r} pasted", timeout=3)
+    except RuntimeError:
+        pass
+    print(f"  pasted '12', NUL, '34': the bus reads {shown(edit)!r}")
+    problems.check(shown(edit) == wanted, f"a pasted NUL reads {shown(edit)!r} on the bus, not {wanted!r}")
+    Gtk.selection_owner_set(None, clipboard, Gdk.CURRENT_TIME)
+    owner.destroy()
+    return problems
+
+
 def timed(problems, what, ask):
     """Asks once; the answer must come within ASKED_WITHIN."""
     began = time.monotonic()
@@ -467,6 +497,10 @@ def ask_hostile_questions(frame, process):
     problems.check(characters == [ord(c) for c in spanish],
                    f"the characters of {spanish!r} read {characters}, not {[ord(c) for c in spanish]}")
     print(f"  getCharacterAtOffset over {spanish!r}: {characters}")
+
+    # A NUL pasted from the clipboard: the edit keeps it, and the bus reads it
+    # as a visible mark, never cut there.
+    problems += paste_nul(edit)
 
     long_text = "8" * 32000
     type_into(edit, long_text)
