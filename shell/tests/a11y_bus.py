@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Starts a real program on Xvfb with the accessibility bus (AT-SPI, what Orca
 reads), does one calculation or add in its window through that bus, reads every
-control's role, name and shown value as a screen reader does, prints them, and
-closes the program with its Salir button, which must end it with exit code 0.
+control's role, name and shown value as a screen reader does, prints them, asks
+an edit what no screen reader would (offsets far outside its text, a pasted
+NUL), and closes the program with its Salir button, which must end it with
+exit code 0.
 
     a11y_bus.py PROGRAM
 
