@@ -5,6 +5,8 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "forms/TextOnTheBus.h"

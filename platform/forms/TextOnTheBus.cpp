@@ -149,9 +149,10 @@ private:
 
 // ---- what the bus hears ----
 
-// What the bus was last told has the keyboard.
-QPointer<QObject>& heardFocus() {
-    static QPointer<QObject> focus;
+// The widget whose taking of the keyboard is done: Qt says so (focusChanged)
+// after the widget's own focus-in, and just before it tells the bus.
+QPointer<QWidget>& settledFocus() {
+    static QPointer<QWidget> focus;
     return focus;
 }
 
@@ -167,9 +168,8 @@ bool isNoise(QAccessibleEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(event->object());
     if (!edit) return false;
     const bool focused = QApplication::focusWidget() == edit;
-    if (focused && heardFocus() != edit) return true;
-    if (type != QAccessible::TextSelectionChanged || edit->hasSelectedText()) return false;
-    return !focused;
+    if (focused && settledFocus() != edit) return true;
+    return type == QAccessible::TextSelectionChanged && !edit->hasSelectedText() && !focused;
 }
 
 // Qt tells the offsets of an edit's changes in UTF-16 units; the bus reads
@@ -183,7 +183,6 @@ void tellBus(QAccessibleEvent* event) {
     QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
     QPlatformAccessibility* bridge = integration ? integration->accessibility() : nullptr;
     if (!bridge) return;
-    if (event->type() == QAccessible::Focus) heardFocus() = event->object();
     if (isNoise(event)) return;
     QAccessibleInterface* accessible = event->accessibleInterface();
     auto* ours = accessible ? dynamic_cast<WholeTextInterface*>(accessible->textInterface()) : nullptr;
@@ -265,6 +264,9 @@ void GuardTextOnTheBus() {
         auto* created = new GuardOnActivation;
         QAccessible::installActivationObserver(created);
         QAccessible::installUpdateHandler(tellBus);
+        settledFocus() = QApplication::focusWidget();
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [](QWidget*, QWidget* now) { settledFocus() = now; });
         return created;
     }();
     (void)observer;
