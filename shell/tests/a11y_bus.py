@@ -475,6 +475,20 @@ def ask_hostile_questions(frame, process):
     wait_for(lambda: shown(edit) == "7", "the keys x, BackSpace, 7 replacing the selection 0-6", timeout=3)
     print(f"  setSelection(0, 6, -2^31): caret {caret}, then x BackSpace 7 leave {shown(edit)!r}")
 
+    # Calls short of their arguments, which a well-behaved client never sends.
+    address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    for call in ("Text.GetRangeExtents", "Text.SetSelection", "Text.GetText", "EditableText.InsertText",
+                 "Accessible.GetChildAtIndex", "Component.GetExtents", "Action.DoAction"):
+        sent = subprocess.run(["dbus-send", f"--bus={address}", f"--dest={edit.app.bus_name}", "--print-reply",
+                               "--reply-timeout=2000", edit.path, f"org.a11y.atspi.{call}"],
+                              capture_output=True, text=True, timeout=10)
+        problems.check(process.poll() is None, f"the program ended ({process.poll()}) on {call} without arguments")
+        if process.poll() is not None:
+            return problems
+        problems.check("InvalidArgs" in sent.stderr, f"{call} without arguments answered {sent.stderr.strip()!r}")
+
     type_into(edit, "hola")
     for start, end in ((0, 10**9), (-2**31, 5), (0, 2**31 - 1), (2**31 - 1, 0), (-2**31, 2**31 - 1)):
         extents = timed(problems, f"getRangeExtents({start}, {end})",
