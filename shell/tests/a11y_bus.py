@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Starts a real program on Xvfb with the accessibility bus (AT-SPI, what Orca
 reads), does one calculation or add in its window through that bus, reads every
-control's role, name and shown value as a screen reader does, prints them, and
-closes the program with its Salir button, which must end it with exit code 0.
+control's role, name and shown value as a screen reader does, prints them, asks
+an edit what no screen reader would (offsets far outside its text, a pasted
+NUL), and closes the program with its Salir button, which must end it with
+exit code 0.
 
     a11y_bus.py PROGRAM
 
@@ -548,6 +550,36 @@ def ask_every_question(frame):
 
 # ---- asking what no screen reader would: any offset, in any order ----
 
+def paste_nul(edit):
+    """Serves "12", NUL, "34" as the clipboard's text (five bytes, as GTK's own
+    clipboard text would stop at the NUL), and pastes it into the edit with
+    Ctrl+V: the bus reads "12\u240034"."""
+    problems = Problems()
+    import gi
+    gi.require_version("Gtk", "3.0")
+    from gi.repository import Gdk, Gtk
+    Gtk.init([])
+    clipboard = Gdk.atom_intern("CLIPBOARD", False)
+    owner = Gtk.Invisible()
+    targets = [Gdk.atom_intern(name, False) for name in ("UTF8_STRING", "text/plain;charset=utf-8")]
+    for target in targets:
+        Gtk.selection_add_target(owner, clipboard, target, 0)
+    owner.connect("selection-get", lambda widget, data, info, when: data.set(data.get_target(), 8, b"12\x0034"))
+    Gtk.selection_owner_set(owner, clipboard, Gdk.CURRENT_TIME)
+    type_into(edit, "")
+    keys("ctrl+v")
+    wanted = "12\u240034"
+    try:
+        wait_for(lambda: shown(edit) == wanted, f"{wanted!r} pasted", timeout=3)
+    except RuntimeError:
+        pass
+    print(f"  pasted '12', NUL, '34': the bus reads {shown(edit)!r}")
+    problems.check(shown(edit) == wanted, f"a pasted NUL reads {shown(edit)!r} on the bus, not {wanted!r}")
+    Gtk.selection_owner_set(None, clipboard, Gdk.CURRENT_TIME)
+    owner.destroy()
+    return problems
+
+
 def timed(problems, what, ask):
     """Asks once; the answer must come within ASKED_WITHIN."""
     began = time.monotonic()
@@ -590,6 +622,20 @@ def ask_hostile_questions(frame, process):
     wait_for(lambda: shown(edit) == "7", "the keys x, BackSpace, 7 replacing the selection 0-6", timeout=3)
     print(f"  setSelection(0, 6, -2^31): caret {caret}, then x BackSpace 7 leave {shown(edit)!r}")
 
+    # Calls short of their arguments, which a well-behaved client never sends.
+    address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+    for call in ("Text.GetRangeExtents", "Text.SetSelection", "Text.GetText", "EditableText.InsertText",
+                 "Accessible.GetChildAtIndex", "Component.GetExtents", "Action.DoAction"):
+        sent = subprocess.run(["dbus-send", f"--bus={address}", f"--dest={edit.app.bus_name}", "--print-reply",
+                               "--reply-timeout=2000", edit.path, f"org.a11y.atspi.{call}"],
+                              capture_output=True, text=True, timeout=10)
+        problems.check(process.poll() is None, f"the program ended ({process.poll()}) on {call} without arguments")
+        if process.poll() is not None:
+            return problems
+        problems.check("InvalidArgs" in sent.stderr, f"{call} without arguments answered {sent.stderr.strip()!r}")
+
     type_into(edit, "hola")
     for start, end in ((0, 10**9), (-2**31, 5), (0, 2**31 - 1), (2**31 - 1, 0), (-2**31, 2**31 - 1)):
         extents = timed(problems, f"getRangeExtents({start}, {end})",
@@ -614,6 +660,10 @@ def ask_hostile_questions(frame, process):
     problems.check(characters == [ord(c) for c in spanish],
                    f"the characters of {spanish!r} read {characters}, not {[ord(c) for c in spanish]}")
     print(f"  getCharacterAtOffset over {spanish!r}: {characters}")
+
+    # A NUL pasted from the clipboard: the edit keeps it, and the bus reads it
+    # as a visible mark, never cut there.
+    problems += paste_nul(edit)
 
     long_text = "8" * 32000
     type_into(edit, long_text)

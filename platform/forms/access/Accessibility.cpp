@@ -27,6 +27,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using WholeTextInterface::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return WithVisibleControls(label()->text());
         if (t == QAccessible::Description) return widget()->accessibleDescription();

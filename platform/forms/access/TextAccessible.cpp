@@ -5,6 +5,8 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "forms/access/Accessibility.h"
@@ -278,6 +280,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using WholeTextInterface::text;
     QString text(QAccessible::Text t) const override {
         QString shown;
         if (t == QAccessible::Value) shown = WholeTextInterface::text(0, characterCount());

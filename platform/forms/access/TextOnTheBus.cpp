@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -58,6 +60,81 @@ QRect measuredRange(QAccessibleTextInterface* text, int start, int end) {
     return rect;
 }
 
+// How many arguments the calls that Qt's bridge answers take, by interface
+// (the part after "org.a11y.atspi.") and member.
+qsizetype argumentsOf(const QString& interface, const QString& member) {
+    static const QHash<QString, int> counts = {
+        {"Accessible.GetChildAtIndex", 1},
+        {"Action.GetDescription", 1},
+        {"Action.GetName", 1},
+        {"Action.GetLocalizedName", 1},
+        {"Action.GetKeyBinding", 1},
+        {"Action.DoAction", 1},
+        {"Application.GetLocale", 1},
+        {"Component.Contains", 3},
+        {"Component.GetAccessibleAtPoint", 3},
+        {"Component.GetExtents", 1},
+        {"Component.GetPosition", 1},
+        {"Component.SetExtents", 5},
+        {"Component.SetPosition", 3},
+        {"Component.SetSize", 2},
+        {"Component.ScrollTo", 1},
+        {"Component.ScrollToPoint", 3},
+        {"EditableText.SetTextContents", 1},
+        {"EditableText.InsertText", 3},
+        {"EditableText.CopyText", 2},
+        {"EditableText.CutText", 2},
+        {"EditableText.DeleteText", 2},
+        {"EditableText.PasteText", 1},
+        {"Selection.GetSelectedChild", 1},
+        {"Selection.SelectChild", 1},
+        {"Selection.DeselectSelectedChild", 1},
+        {"Selection.IsChildSelected", 1},
+        {"Selection.DeselectChild", 1},
+        {"Table.GetAccessibleAt", 2},
+        {"Table.GetIndexAt", 2},
+        {"Table.GetRowAtIndex", 1},
+        {"Table.GetColumnAtIndex", 1},
+        {"Table.GetRowDescription", 1},
+        {"Table.GetColumnDescription", 1},
+        {"Table.GetRowExtentAt", 2},
+        {"Table.GetColumnExtentAt", 2},
+        {"Table.GetRowHeader", 1},
+        {"Table.GetColumnHeader", 1},
+        {"Table.IsRowSelected", 1},
+        {"Table.IsColumnSelected", 1},
+        {"Table.IsSelected", 2},
+        {"Table.AddRowSelection", 1},
+        {"Table.AddColumnSelection", 1},
+        {"Table.RemoveRowSelection", 1},
+        {"Table.RemoveColumnSelection", 1},
+        {"Table.GetRowColumnExtentsAtIndex", 1},
+        {"Text.GetText", 2},
+        {"Text.SetCaretOffset", 1},
+        {"Text.GetTextBeforeOffset", 2},
+        {"Text.GetTextAtOffset", 2},
+        {"Text.GetTextAfterOffset", 2},
+        {"Text.GetCharacterAtOffset", 1},
+        {"Text.GetAttributeValue", 2},
+        {"Text.GetAttributes", 1},
+        {"Text.GetCharacterExtents", 2},
+        {"Text.GetOffsetAtPoint", 3},
+        {"Text.GetSelection", 1},
+        {"Text.AddSelection", 2},
+        {"Text.RemoveSelection", 1},
+        {"Text.SetSelection", 3},
+        {"Text.GetRangeExtents", 3},
+        {"Text.GetBoundedRanges", 7},
+        {"Text.GetAttributeRun", 2},
+        {"Value.SetCurrentValue", 1},
+    };
+    static const QString atspi = QStringLiteral("org.a11y.atspi.");
+    if (interface == QLatin1String("org.freedesktop.DBus.Properties"))
+        return member == QLatin1String("Get") ? 2 : member == QLatin1String("Set") ? 3 : 1;
+    if (!interface.startsWith(atspi)) return 0;
+    return counts.value(interface.mid(atspi.size()) + QLatin1Char('.') + member, 0);
+}
+
 class TextGuard : public QDBusVirtualObject {
 public:
     explicit TextGuard(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
@@ -65,6 +142,13 @@ public:
     QString introspect(const QString& path) const override { return bridge_->introspect(path); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        // Qt's bridge reads the arguments it expects without looking: a call
+        // with fewer would make it read past them, and end the program.
+        if (message.arguments().size() < argumentsOf(message.interface(), message.member())) {
+            connection.send(
+                message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Missing arguments")));
+            return true;
+        }
         if (answer(message, connection)) return true;
         return bridge_->handleMessage(message, connection);
     }
@@ -117,7 +201,12 @@ private:
             const int index = first == 1 ? arg(0) : text->selectionCount();
             const int count = text->characterCount();
             const int before = text->selectionCount();
-            text->setSelection(index, std::clamp(arg(first), 0, count), std::clamp(arg(first + 1), 0, count));
+            // Ours clamps itself, reading -1 as the end; Qt's own is clamped here.
+            if (ours)
+                text->setSelection(index, arg(first), arg(first + 1));
+            else
+                text->setSelection(index, std::clamp(arg(first), 0, count),
+                                   std::clamp(arg(first + 1), 0, count));
             connection.send(message.createReply(first == 1 || text->selectionCount() > before));
             return true;
         }
@@ -146,9 +235,10 @@ private:
 
 // ---- what the bus hears ----
 
-// What the bus was last told has the keyboard.
-QPointer<QObject>& heardFocus() {
-    static QPointer<QObject> focus;
+// The widget whose taking of the keyboard is done: Qt says so (focusChanged)
+// after the widget's own focus-in, and just before it tells the bus.
+QPointer<QWidget>& settledFocus() {
+    static QPointer<QWidget> focus;
     return focus;
 }
 
@@ -164,9 +254,8 @@ bool isNoise(QAccessibleEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(event->object());
     if (!edit) return false;
     const bool focused = QApplication::focusWidget() == edit;
-    if (focused && heardFocus() != edit) return true;
-    if (type != QAccessible::TextSelectionChanged || edit->hasSelectedText()) return false;
-    return !focused;
+    if (focused && settledFocus() != edit) return true;
+    return type == QAccessible::TextSelectionChanged && !edit->hasSelectedText() && !focused;
 }
 
 // Qt tells the offsets of an edit's changes in UTF-16 units; the bus reads
@@ -178,7 +267,6 @@ int inCharacters(WholeTextInterface* text, int unit) {
 
 void tellBus(QAccessibleEvent* event) {
     if (!HasPlatformBridge()) return;
-    if (event->type() == QAccessible::Focus) heardFocus() = event->object();
     if (isNoise(event)) return;
     QAccessibleInterface* accessible = event->accessibleInterface();
     auto* ours = accessible ? dynamic_cast<WholeTextInterface*>(accessible->textInterface()) : nullptr;
@@ -260,6 +348,9 @@ void GuardTextOnTheBus() {
         auto* created = new GuardOnActivation;
         QAccessible::installActivationObserver(created);
         QAccessible::installUpdateHandler(tellBus);
+        settledFocus() = QApplication::focusWidget();
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [](QWidget*, QWidget* now) { settledFocus() = now; });
         return created;
     }();
     (void)observer;

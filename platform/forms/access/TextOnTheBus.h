@@ -5,7 +5,8 @@
 // inserted text to the length the client gives (gigabytes), answers a caret
 // move true whatever happened, and gives a character as the first byte of its
 // UTF-8 form. These are answered here, from the text interfaces (ours clamped
-// to the text), before the bridge sees them; every other call goes on to it.
+// to the text), before the bridge sees them; every other call goes on to it,
+// unless it lacks arguments that the bridge would read regardless.
 //
 // What the bus hears of our edits passes here too: their offsets in
 // characters, and a field's value said once as it takes the keyboard (no

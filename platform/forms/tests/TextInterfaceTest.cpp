@@ -14,9 +14,12 @@
 #include <string>
 
 #include "forms/Edit.h"
+#include "forms/Forms.h"
+#include "forms/QtBridge.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/TextAccessible.h"
 #include "testing/FormTesting.h"
+#include "text/Conversions.h"
 
 namespace {
 
@@ -215,6 +218,14 @@ TEST_F(TextInterfaces, AControlCharacterIsShownAndNeverCutsTheText) {
     EXPECT_EQ(whole(edit)->characterAt(2), U'\u2400');
     label->setText(QString("a") + QChar(0x7F) + QChar('\t'));
     EXPECT_EQ(accessible(label)->text(QAccessible::Name), QString("a\u2421\u2409"));
+}
+
+TEST_F(TextInterfaces, AControlCharacterInTheErrorBoxsQuoteIsShownAndCutsNothing) {
+    edit->setText(QString("12") + QChar(0) + "34");
+    const std::vector<ModalBox> boxes =
+        WithReplies({Reply::Ok()}, [this] { RunGuarded([this] { StrToFloat(FromQString(edit->text())); }); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "'12\u240034' no es un valor de punto flotante válido");
 }
 
 TEST(EditHistory, EmptyingAnEditLeavesNoUndoHistory) {
