@@ -220,8 +220,7 @@ ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF 
                          layout.barSlot)
                 : QRectF(from, layout.plot.top(), layout.barSlot, layout.bounds.bottom() - layout.plot.top());
         if (!slot.contains(at)) continue;
-        const ChartBar& bar = model.bars[i];
-        return {ToQString(bar.tip.IsEmpty() ? bar.label + ": " + FloatToStr(bar.height) : bar.tip), slot};
+        return {ToQString(TipOf(model.bars[i])), slot};
     }
     return {};
 }

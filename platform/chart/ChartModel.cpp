@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "text/Conversions.h"
+
 bool IsFinite(const ChartPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 bool IsFinite(const ChartSegment& s) {
@@ -17,6 +19,16 @@ bool HasData(const ChartModel& model) {
     const auto finite = [](const auto& item) { return IsFinite(item); };
     return std::any_of(model.points.begin(), model.points.end(), finite) ||
            std::any_of(model.segments.begin(), model.segments.end(), finite) || HasFiniteLine(model);
+}
+
+AnsiString TipOf(const ChartBar& bar) {
+    return bar.tip.IsEmpty() ? bar.label + ": " + FloatToStr(bar.height) : bar.tip;
+}
+
+AnsiString TipOf(const ChartPoint& point) {
+    if (!point.tip.IsEmpty()) return point.tip;
+    const AnsiString values = "(" + FloatToStr(point.x) + "; " + FloatToStr(point.y) + ")";
+    return point.label.IsEmpty() ? values : point.label + " " + values;
 }
 
 std::ostream& operator<<(std::ostream& out, const ChartPoint& p) {

@@ -69,6 +69,11 @@ inline bool HasFiniteLine(const ChartModel& model) { return model.line && IsFini
 // or line.
 bool HasData(const ChartModel& model);
 
+// What names a bar or a point where it is hovered or walked to: its tip, or
+// else "label: height" and "label (x; y)", the numbers by FloatToStr.
+AnsiString TipOf(const ChartBar& bar);
+AnsiString TipOf(const ChartPoint& point);
+
 // For test failures and debugging: "(1, 2, P1)".
 std::ostream& operator<<(std::ostream& out, const ChartPoint& point);
 std::ostream& operator<<(std::ostream& out, const ChartBar& bar);

@@ -151,12 +151,6 @@ int placeSegmentLabels(ChartLayout& layout, const ChartModel& model, const QRect
     return missing;
 }
 
-QString pointTip(const ChartPoint& point) {
-    if (!point.tip.IsEmpty()) return ToQString(point.tip);
-    const AnsiString values = "(" + FloatToStr(point.x) + "; " + FloatToStr(point.y) + ")";
-    return ToQString(point.label.IsEmpty() ? values : point.label + " " + values);
-}
-
 }  // namespace
 
 void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
@@ -203,7 +197,7 @@ ChartTip PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPoint
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
         const QPointF d = layout.map(point.x, point.y) - there;
-        if (std::hypot(d.x(), d.y()) < 1) tips << pointTip(point);
+        if (std::hypot(d.x(), d.y()) < 1) tips << ToQString(TipOf(point));
     }
     return {tips.join('\n'), area};
 }
