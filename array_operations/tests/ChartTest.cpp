@@ -137,7 +137,7 @@ TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
             [&](const ModalBox&) {
                 charted.push_back(chartBars());
                 listedThen.push_back(listed());
-                EXPECT_EQ(FindChart(Form1->Window())->accessibleDescription().toStdString(),
+                EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription().toStdString(),
                           FindChart(Form1->Window())->model().description.str());
                 return next < step.replies.size() ? step.replies[next++] : Reply::CloseBox();
             },

@@ -119,7 +119,7 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         EXPECT_EQ(chartPoints(), step.points);
         EXPECT_EQ(chartLine(), step.line);
         // What the chart says in words follows too.
-        EXPECT_EQ(chart()->accessibleDescription().toStdString(), chart()->model().description.str());
+        EXPECT_EQ(chart()->view()->accessibleDescription().toStdString(), chart()->model().description.str());
         // Its legend is the equation the window shows, then the R² of the
         // points on the chart.
         if (step.line) {

@@ -11,6 +11,7 @@
 #include "chart/ChartModel.h"
 #include "forms/Colours.h"
 
+struct ChartElement;
 class QFont;
 class QPainter;
 class QPalette;
@@ -32,3 +33,9 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 // The same with the layout made already (the view keeps it for its tooltips).
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
                 const QPalette& palette, const QFont& font);
+
+// The ring around the element the keyboard has reached (ChartWalk.h): a line
+// of the ink between two bands of the background, so that it stands out at
+// 4.5:1 from whatever lies around it, in any palette.
+void PaintFocusRing(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
+                    ChartElement element, const QPalette& palette);

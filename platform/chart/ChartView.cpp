@@ -1,12 +1,16 @@
 #include "chart/ChartView.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
+#include <utility>
 
+#include "chart/ChartAccessible.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartWalker.h"
 #include "forms/QtBridge.h"
 
 // Only the chart's own tooltip: another widget's stays.
@@ -15,7 +19,8 @@ void ChartView::hideTip() {
     tip_.clear();
 }
 
-ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+ChartView::ChartView(QWidget* parent) : QWidget(parent), walker_(new ChartWalker(this)) {
+    MakeChartViewsAccessible();
     // Opaque: the painter fills every pixel with the palette's base colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,9 +29,11 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 void ChartView::setModel(ChartModel model) {
     if (model == model_) return;
     hideTip();
-    model_ = std::move(model);
+    const ChartModel before = std::exchange(model_, std::move(model));
     setAccessibleName(ToQString(model_.title));
+    setAccessibleDescription(ToQString(model_.description));
     fitRows();
+    walker_->follow(before);
     update();
 }
 
@@ -59,7 +66,18 @@ bool ChartView::event(QEvent* event) {
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const ChartLayout layout = LayOutChart(model_, QRectF(rect()), font());
+    PaintChart(painter, layout, model_, palette(), font());
+    walker_->paint(painter, layout);
+}
+
+QImage ChartView::picture() const {
+    const qreal scale = devicePixelRatioF();
+    QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
     PaintChart(painter, QRectF(rect()), model_, palette(), font());
+    return image;
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,15 @@
 #pragma once
 // The chart as a widget: paints its model with the widget's palette and font,
 // and names what lies under the mouse in a tooltip, which goes when the
-// pointer leaves that bar or point, or the chart changes size or data.
+// pointer leaves that bar or point, or the chart changes size or data. It is
+// walked element by element from the keyboard (ChartWalker.h), and to a
+// screen reader it is a chart, a picture (ChartAccessible.h).
 
 #include <QWidget>
 
 #include "chart/ChartModel.h"
+
+class ChartWalker;
 
 class ChartView : public QWidget {
 public:
@@ -13,10 +17,12 @@ public:
 
     const ChartModel& model() const { return model_; }
     // Replaces what is shown and repaints; the title becomes the accessible
-    // name. (The description is its window's, so that a screen reader reads
-    // it once as the window opens.) A chart across is at least as tall as its
-    // rows need (ChartRowsHeight); its window scrolls it.
+    // name and the description the accessible description. A chart across is
+    // at least as tall as its rows need (ChartRowsHeight); its window scrolls it.
     void setModel(ChartModel model);
+    const ChartWalker& walker() const { return *walker_; }
+    // The chart as drawn at the screen's scale factor, without the keyboard's ring.
+    QImage picture() const;
 
     // The size a chart opens at; a class across asks for its rows' height.
     QSize defaultSize() const { return {480, 360}; }
@@ -35,4 +41,5 @@ private:
 
     ChartModel model_;
     QString tip_;  // the text of the tooltip last shown
+    ChartWalker* walker_;
 };

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -45,14 +44,11 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
 
 const ChartModel& ChartWindow::model() const { return view_->model(); }
 
-void ChartWindow::setModel(ChartModel model) {
-    setAccessibleDescription(ToQString(model.description));
-    view_->setModel(std::move(model));
-}
+void ChartWindow::setModel(ChartModel model) { view_->setModel(std::move(model)); }
 
 QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
 
-QImage ChartWindow::image() const { return view_->grab().toImage(); }
+QImage ChartWindow::image() const { return view_->picture(); }
 
 void ChartWindow::copyImage() const { QApplication::clipboard()->setImage(image()); }
 

@@ -7,8 +7,9 @@ checks, through the bus as a screen reader reads it and with real keys:
 - its window is a frame named by its caption, and no name in it carries
   leading or trailing blanks;
 - F11 from an edit opens the chart, a frame named "Gráfica - <caption>"
-  with a description (beside the window where a window manager or nothing
-  places it), and after Escape the keys typed at once land in that edit;
+  and nothing more, holding a chart (a picture) with a description (beside
+  the window where a window manager or nothing places it), and after Escape
+  the keys typed at once land in that edit;
 - its error box (and array_operations' prompt) is an alert (a dialog) named
   by its title;
 - Salir ends it with exit code 0.
@@ -125,8 +126,12 @@ def check_chart_by_f11(app, window, caption, edit, desktop, problems):
     chart = top_level(app, pyatspi.ROLE_FRAME, f"Gráfica - {caption}")
     wait_for(lambda: any(c.getState().contains(pyatspi.STATE_FOCUSED) for c in descendants(chart)),
              f"{what}: the keyboard in the chart")
-    opened = f"{chart.name!r} ({chart.description!r})"
-    problems.check(chart.description != "", f"{what}: the chart has no description")
+    pictures = [c for c in descendants(chart) if c.getRole() == pyatspi.ROLE_CHART]
+    problems.check(len(pictures) == 1, f"{what}: the chart window holds {len(pictures)} charts, not one")
+    picture = pictures[0] if pictures else chart
+    opened = f"{chart.name!r} holding the chart {picture.name!r} ({picture.description!r})"
+    problems.check(picture.description != "", f"{what}: the chart has no description")
+    problems.check(chart.description == "", f"{what}: the window says {chart.description!r} beside its title")
     check_names(chart, problems, f"{what}: the chart")
     if not desktop.places_windows_itself():
         placed, beside = extents(chart), extents(window)

@@ -86,19 +86,28 @@ TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
     EXPECT_FALSE(chart->isModal());
     EXPECT_EQ(chart->windowTitle(), QString("Gráfica - Regresion Lineal"));
     EXPECT_EQ(chart->accessibleName(), chart->windowTitle());
-    EXPECT_EQ(chart->accessibleDescription(), QString("3 puntos; recta Y = 2 X + 1"));
     EXPECT_EQ(chart->view()->accessibleName(), QString("Puntos y recta de regresión"));
     // The owner stays usable while it is open.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(ChartWindowTest, IsAFrameForScreenReadersNamedByItsTitle) {
+// The window says only its title; what the chart shows is said by the
+// picture in it, which has the keyboard as it opens.
+TEST_F(ChartWindowTest, IsAFrameNamedByItsTitleAroundAPictureWithTheDescription) {
     ChartWindow* chart = open();
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(chart);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     EXPECT_EQ(frame->text(QAccessible::Name), QString("Gráfica - Regresion Lineal"));
-    EXPECT_EQ(frame->text(QAccessible::Description), QString("3 puntos; recta Y = 2 X + 1"));
+    EXPECT_EQ(frame->text(QAccessible::Description), QString());
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(chart->view());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Chart);
+    EXPECT_EQ(picture->text(QAccessible::Name), QString("Puntos y recta de regresión"));
+    EXPECT_EQ(picture->text(QAccessible::Description), QString("3 puntos; recta Y = 2 X + 1"));
+    QAccessibleInterface* holder = picture->parent();
+    while (holder && holder != frame) holder = holder->parent();
+    EXPECT_EQ(holder, frame);
 }
 
 TEST_F(ChartWindowTest, OpensBesideItsOwnerWholeOnTheScreen) {
@@ -163,10 +172,9 @@ TEST_F(ChartWindowTest, FollowsANewModelAtOnce) {
     const ChartModel next = Scatter({{1, 3}, {2, 5}, {3, 7}, {4, 4}});
     FindChart(&owner)->setModel(next);
     EXPECT_EQ(chart->model(), next);
-    EXPECT_EQ(chart->accessibleDescription(), QString("4 puntos"));
-    // Said once, by the window: a screen reader reads the window's
-    // description and then the focused view's as it opens.
-    EXPECT_EQ(chart->view()->accessibleDescription(), QString());
+    // Said once, by the picture, not by its window too.
+    EXPECT_EQ(chart->view()->accessibleDescription(), QString("4 puntos"));
+    EXPECT_EQ(chart->accessibleDescription(), QString());
     // Drawn as such: the new point's dot on the view.
     QCoreApplication::processEvents();
     const QImage image = chart->image();
@@ -193,7 +201,7 @@ TEST_F(ChartWindowTest, EscapeClosesIt) {
     EXPECT_TRUE(reopened->isVisible());
     EXPECT_FALSE(reopened->closed());
     EXPECT_EQ(reopened->model().points.size(), 2u);
-    EXPECT_EQ(reopened->accessibleDescription(), QString("2 puntos"));
+    EXPECT_EQ(reopened->view()->accessibleDescription(), QString("2 puntos"));
     EXPECT_EQ(owner.children().size(), 1) << "the closed window is gone, the new one alone";
 }
 
