@@ -292,6 +292,55 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     pump(0.2)
 
 
+def focused_child(parent):
+    return next((c for c in parent if c is not None and c.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def walk_chart(app, caption, title, steps, heard, problems):
+    """F11 opens the window's chart, its picture (a chart named title) with the
+    keyboard; then each step, a key or a use of the window through the bus,
+    leaves the focus on the element of the picture named so, at its place
+    ("2 de 3"): moved there, with the bus told, or kept there at an end of
+    the walk, with nothing told. Escape closes the chart."""
+    # The window asks for the keyboard (another window of the run may have
+    # held it last, and no window manager hands it back).
+    subprocess.run(["xdotool", "search", "--name", f"^{caption}$", "windowfocus", "--sync"], check=True,
+                   stdout=subprocess.DEVNULL)
+    frame = top_level(app, pyatspi.ROLE_FRAME, caption)
+    wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), f"the window {caption!r} to be active")
+    heard.focus.clear()
+    keys("F11")
+    chart = top_level(app, pyatspi.ROLE_FRAME, f"Gráfica - {caption}")
+    picture = find_one(chart, pyatspi.ROLE_CHART, title)
+    wait_for(lambda: picture.getState().contains(pyatspi.STATE_FOCUSED), f"the chart {title!r} to have the keyboard")
+    print(f"  F11: the chart {picture.name!r} ({picture.description!r}) took the keyboard")
+    for act, name, place in steps:
+        before = focused_child(picture)
+        stays = before is not None and (before.name, before.description) == (name, place)
+        if callable(act):
+            act()
+        elif stays:
+            # At an end: the focus stays, and nothing is said again.
+            heard.focus.clear()
+            keys(act)
+            pump(0.3)
+            problems.check(not heard.focus, f"after {act} at the end of the chart the focus moved to {heard.focus}")
+        else:
+            heard.focus.clear()
+            keys(act)
+            try:
+                wait_for(lambda: (pyatspi.ROLE_LIST_ITEM, name) in heard.focus, f"{name!r} to take the focus", timeout=3)
+            except RuntimeError:
+                problems.append(f"after {act} in the chart, the focus went to {heard.focus}, not to {name!r}")
+                continue
+        element = wait_for(lambda: focused_child(picture), "an element of the chart with the focus")
+        said = (element.name, element.description)
+        print(f"  {act if not callable(act) else act.__name__:<10} in the chart: the focus on {said}")
+        problems.check(said == (name, place), f"the chart's focus is on {said}, not on {(name, place)}")
+    keys("Escape")
+    wait_for(lambda: not chart.getState().contains(pyatspi.STATE_SHOWING), "Escape to close the chart")
+
+
 # ---- the windows ----
 # Each use does one calculation or add as a user would, checks what a screen
 # reader reads of its results, and gives back the result labels, which alone
@@ -330,6 +379,21 @@ def student_grades(app, frame, heard, problems):
     wait_for(lambda: grid_rows(grid)[4:5] == [["5", " x", "5"]], "the row 5, ' x', 5 in the grid")
     problems.check(grid_rows(grid) == pasted[:4] + [["5", " x", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
+
+    def add(name, grade):
+        type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nombre"), name)
+        type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), grade)
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+        wait_for(lambda: [row[1] for row in grid_rows(grid)].count(name) == 1, f"{name} in the grid")
+
+    # The chart walked bar by bar; an add while it has the keyboard: the chart
+    # follows, and its focus stays on Luis.
+    def add_zoe():
+        add("Zoe", "4")
+    walk_chart(app, "Alumnos", "Notas por alumno", [
+        ("Right", "Ana: 8.5", "1 de 5"), ("Right", "Luis: 7", "2 de 5"), (add_zoe, "Luis: 7", "2 de 6"),
+        ("End", "Zoe: 4", "6 de 6"), ("Right", "Zoe: 4", "6 de 6"), ("Home", "Ana: 8.5", "1 de 6"),
+        ("Down", "Luis: 7", "2 de 6")], heard, problems)
     return []
 
 
@@ -437,6 +501,10 @@ def plane_points(app, frame, heard, problems):
                        f"description {label.description!r})")
         heard.require(label, what, value, problems)
     heard.require_notice("Distancia: 2.23606797749979, Ecuación: Y = 2x +1", problems)
+    walk_chart(app, "Puntos del Plano Cartesiano", "Dos puntos del plano", [
+        ("Right", "P1 (0; 1)", "1 de 4"), ("Right", "P2 (1; 3)", "2 de 4"), ("Right", "d = 2.23606797749979", "3 de 4"),
+        ("Right", "Y = 2x +1", "4 de 4"), ("Home", "P1 (0; 1)", "1 de 4"), ("End", "Y = 2x +1", "4 de 4"),
+        ("Left", "d = 2.23606797749979", "3 de 4")], heard, problems)
     return [label for label, _ in labels.values()]
 
 

@@ -69,6 +69,17 @@ SCRIPTS = {
         # The menu's first entry that can be chosen: the keyboard's row is there to copy.
         Step("keys:shift+F10", ["Copiar"]),
         Step("keys:Return", ["notification Copiado: fila 1"]),
+        # A second student, then the chart walked bar by bar: each bar heard
+        # by its name, grade and place; the picture and its description once.
+        Step("keys:shift+Tab", []),
+        Step("type:9", []),
+        Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria, Nota 9. Foco en Nombre"]),
+        Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart", "2 alumnos: Ana 12; Ana Maria 9"],
+             once=True),
+        Step("keys:Right", ["Ana: 12", "1 de 2"]),
+        Step("keys:Right", ["Ana Maria: 9", "2 de 2"]),
+        Step("keys:Home", ["Ana: 12", "1 de 2"]),
+        Step("keys:Escape", ["Alumnos frame", "Nombre text"]),
     ]),
     "array_operations": Script("Operaciones Basicas en un Arreglo", [
         Step("type:12", []),
@@ -117,11 +128,12 @@ SCRIPTS = {
         Step("keys:Tab", []),
         Step("type:6", []),
         Step("keys:alt+c", ["notification Distancia: 5, Ecuación: Y = 1.33333337306976x +0.666666626930237"]),
-        # The chart opened from the field: its window, its description once;
-        # closed, the keyboard is back in the field.
-        Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame",
+        # The chart opened from the field: its window, its picture with its
+        # description once, its last element; closed, the keyboard is back in the field.
+        Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
                           "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237"],
              once=True),
+        Step("keys:End", ["Y = 1.33333337306976x +0.666666626930237", "4 de 4"]),
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
         Step("keys:shift+Tab", ["4 selected"], value="4"),
         Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),
