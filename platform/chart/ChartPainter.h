@@ -36,6 +36,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
 
 // The ring around the element the keyboard has reached (ChartWalk.h): a line
 // of the ink between two bands of the background, so that it stands out at
-// 4.5:1 from whatever lies around it, in any palette.
+// 4.5:1 from whatever lies around it, in any palette; the texts of other
+// elements it reaches are drawn again over it, in the chart's font.
 void PaintFocusRing(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                    ChartElement element, const QPalette& palette);
+                    ChartElement element, const QPalette& palette, const QFont& font);

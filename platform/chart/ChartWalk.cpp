@@ -16,7 +16,7 @@ using Kind = ChartElement::Kind;
 
 // How far outside its mark the ring runs: clear of the mark's own edge, and
 // close enough to read as the mark's.
-constexpr double RingDistance = 4;
+constexpr double RingDistance = 3;
 
 // The visible part of the line, if any, in the layout's pixels.
 std::optional<QLineF> visibleLine(const ChartModel& model, const ChartLayout& layout) {
@@ -76,19 +76,10 @@ QPolygonF convexHull(QPolygonF points) {
     return hull;
 }
 
-// The labels the layout gave the element: a bar's value and name, a point's
-// or a segment's label.
 std::vector<QRectF> labelsOf(const ChartLayout& layout, ChartElement element) {
     std::vector<QRectF> boxes;
-    for (const ChartLabel& label : layout.labels) {
-        if (label.item != element.item) continue;
-        const bool its = element.kind == Kind::Bar
-                             ? label.kind == ChartLabel::Kind::Value || label.kind == ChartLabel::Kind::Name
-                         : element.kind == Kind::Point
-                             ? label.kind == ChartLabel::Kind::Point
-                             : element.kind == Kind::Segment && label.kind == ChartLabel::Kind::Segment;
-        if (its) boxes.push_back(label.box);
-    }
+    for (const ChartLabel& label : layout.labels)
+        if (IsLabelOf(label, element)) boxes.push_back(label.box);
     return boxes;
 }
 
@@ -152,6 +143,17 @@ bool sameName(const ChartModel& a, ChartElement x, const ChartModel& b, ChartEle
 }
 
 }  // namespace
+
+bool IsLabelOf(const ChartLabel& label, ChartElement element) {
+    if (label.item != element.item) return false;
+    switch (element.kind) {
+        case Kind::Bar: return label.kind == ChartLabel::Kind::Value || label.kind == ChartLabel::Kind::Name;
+        case Kind::Point: return label.kind == ChartLabel::Kind::Point;
+        case Kind::Segment: return label.kind == ChartLabel::Kind::Segment;
+        case Kind::Line: return false;
+    }
+    return false;
+}
 
 std::vector<ChartElement> WalkOrder(const ChartModel& model) {
     std::vector<ChartElement> order;

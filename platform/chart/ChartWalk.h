@@ -36,6 +36,10 @@ QString ElementText(const ChartModel& model, ChartElement element);
 // "3 de 30", for the place 2 of 30.
 QString PlaceText(int place, int count);
 
+// Whether the layout's label is the element's: a bar's value and name, a
+// point's or a segment's label.
+bool IsLabelOf(const ChartLabel& label, ChartElement element);
+
 // Where the element is drawn, in the layout's pixels: the box around its mark
 // (a bar, a dot, a segment, the visible part of the line) and its labels.
 QRectF ElementBox(const ChartModel& model, const ChartLayout& layout, ChartElement element);

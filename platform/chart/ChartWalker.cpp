@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolTip>
 #include <limits>
 
@@ -43,6 +44,7 @@ void ChartWalker::follow(const ChartModel& before) {
     TellElementsChanged(view_);
     if (!view_->hasFocus()) return;
     if (place_ != previous) {
+        bringIntoSight();
         TellChartFocus(view_);
     } else if (place_ != NoPlace && ElementText(view_->model(), order_[place_]) != said) {
         TellElementRenamed(view_);
@@ -52,7 +54,7 @@ void ChartWalker::follow(const ChartModel& before) {
 
 void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
     if (place_ == NoPlace || !view_->hasFocus()) return;
-    PaintFocusRing(painter, layout, view_->model(), order_[place_], view_->palette());
+    PaintFocusRing(painter, layout, view_->model(), order_[place_], view_->palette(), view_->font());
 }
 
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
@@ -83,6 +85,16 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (place_ != NoPlace) view_->update();
             return false;
+        case QEvent::Resize:
+            // Every element moves: its tip follows, once the view has its new size.
+            if (place_ != NoPlace && view_->hasFocus())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (view_->hasFocus()) showTip();
+                    },
+                    Qt::QueuedConnection);
+            return false;
         default: return false;
     }
 }
@@ -92,9 +104,24 @@ void ChartWalker::moveTo(int place) {
     place_ = place;
     if (moved) {
         view_->update();
+        bringIntoSight();
         TellChartFocus(view_);
     }
     showTip();
+}
+
+// A class taller than the screen scrolls in its window: the element reached
+// comes into sight with its ring and a line of the chart around it.
+void ChartWalker::bringIntoSight() const {
+    QWidget* viewport = view_->parentWidget();
+    auto* scroll = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    const std::optional<ChartElement> element = current();
+    if (!scroll || scroll->widget() != view_ || !element) return;
+    const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
+    const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
+    const int margin = view_->fontMetrics().height();
+    scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + margin,
+                          box.height() / 2 + margin);
 }
 
 // For as long as the element has the keyboard; a move of the mouse off it
@@ -107,8 +134,10 @@ void ChartWalker::showTip() const {
     }
     const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
     const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
-    // Under the element and its ring, where it hides neither.
-    const QPoint at = box.isEmpty() ? view_->rect().center() : box.bottomLeft() + QPoint(0, 4);
+    // Beside the element and its ring, level with it, where it hides neither
+    // nor the rows after it; Qt puts a tip 16 pixels under the point it is
+    // given, as under a mouse pointer.
+    const QPoint at = box.isEmpty() ? view_->rect().center() : box.topRight() + QPoint(8, -16);
     QToolTip::showText(view_->mapToGlobal(at), ElementText(view_->model(), *element), view_, box,
                        std::numeric_limits<int>::max());
 }

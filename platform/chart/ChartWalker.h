@@ -1,9 +1,9 @@
 #pragma once
 // The walk of ChartWalk.h on a chart's view: Right and Down go to the next
 // element, Left and Up to the one before, Home and End to the first and the
-// last. The element reached is ringed and its tooltip shown while the view
-// has the keyboard, and a screen reader is told it has the focus. Escape and
-// every other key are left to the window.
+// last. The element reached is scrolled into sight, ringed and its tooltip
+// shown while the view has the keyboard, and a screen reader is told it has
+// the focus. Escape and every other key are left to the window.
 
 #include <QObject>
 #include <optional>
@@ -35,6 +35,7 @@ protected:
 
 private:
     void moveTo(int place);
+    void bringIntoSight() const;
     void showTip() const;
 
     ChartView* view_;

@@ -152,7 +152,7 @@ Drawn draw(const ChartModel& model, const ChartLayout& layout, const QPalette& p
     drawn.image.setDevicePixelRatio(scale);
     QPainter painter(&drawn.image);
     PaintChart(painter, layout, model, palette, QApplication::font());
-    if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette);
+    if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette, QApplication::font());
     return drawn;
 }
 
@@ -198,6 +198,44 @@ TEST(ChartFocusRing, StandsOutOfItsSurroundingsInEveryPalette) {
             for (const ChartModel& model : {class3(), plane()})
                 expectRingStandsOut(model, palette.palette, scale,
                                     palette.name + " at " + std::to_string(scale));
+}
+
+ChartModel classOf(int size) {
+    std::vector<std::pair<std::string, float>> students;
+    for (int i = 1; i <= size; ++i)
+        students.emplace_back("Alumno " + std::to_string(i), static_cast<float>(i % 11));
+    ChartModel model = Bars(students);
+    model.barsAcross = true;
+    return model;
+}
+
+// A class's rows stand a line of text apart: the ring around one row leaves
+// every text of the rows beside it, and of the ticks, as it was drawn.
+TEST(ChartFocusRing, CutsNoTextOfItsNeighbours) {
+    const ChartModel model = classOf(30);
+    const QRectF bounds(0, 0, 480, ChartRowsHeight(model, QApplication::font()));
+    const ChartLayout layout = LayOutChart(model, bounds, QApplication::font());
+    const QPalette palette = QApplication::palette();
+    const QColor background = ColoursFor(palette).background;
+    std::vector<QRectF> texts;
+    for (const ChartTick& tick : layout.xTicks)
+        if (tick.labelled) texts.push_back(tick.box);
+    for (qreal scale : {1.0, 2.0})
+        for (int ringed : {0, 14, 29}) {
+            const ChartElement element{Kind::Bar, ringed};
+            const Drawn plain = draw(model, layout, palette, scale, nullptr);
+            const Drawn drawn = draw(model, layout, palette, scale, &element);
+            std::vector<QRectF> near = texts;
+            for (const ChartLabel& label : layout.labels)
+                if (!IsLabelOf(label, element)) near.push_back(label.box);
+            int cut = 0;
+            for (const QRectF& box : near)
+                for (double y = box.top(); y < box.bottom(); y += 1 / scale)
+                    for (double x = box.left(); x < box.right(); x += 1 / scale)
+                        cut += ContrastRatio(plain.at({x, y}), background) >= 3 &&
+                               ContrastRatio(drawn.at({x, y}), background) < 3;
+            EXPECT_EQ(cut, 0) << "pixels of text lost around row " << ringed << " at scale " << scale;
+        }
 }
 
 // ---- on the view ----
@@ -308,6 +346,23 @@ TEST_F(ChartWalkView, TheWalkFollowsTheDataAndEscapeStillCloses) {
     press(Qt::Key_End);
     press(Qt::Key_Escape);
     EXPECT_TRUE(chart.isNull() || chart->closed());
+}
+
+TEST_F(ChartWalkView, AnElementOutOfSightIsScrolledIntoIt) {
+    const ChartModel hundred = classOf(100);
+    chart->setModel(hundred);
+    QWidget* viewport = view()->parentWidget();
+    ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    const auto inSight = [&] {
+        const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+        const QRect box = ElementBox(view()->model(), layout, *view()->walker().current()).toAlignedRect();
+        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size()));
+    };
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
+        press(key);
+        EXPECT_TRUE(inSight()) << QTest::toString(key) << ": " << focused();
+    }
+    EXPECT_EQ(focused(), "Alumno 2: 2, 2 de 100");
 }
 
 }  // namespace
