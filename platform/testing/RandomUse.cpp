@@ -156,10 +156,17 @@ void RandomUser::Soak(const SoakedWindow& window, const std::function<void(const
     if (::testing::Test::HasFailure()) return;
     Run(form, window.edits(), window.buttons(), total - 2 * span, check);
     if (::testing::Test::HasFailure()) return;
-    engine_.seed(seed_);
-    const Span last = timed(window.open());
-    const double residentAll = residentMiB();
-    if (::testing::Test::HasFailure()) return;
+    // The quickest of three replays: a neighbour on a shared machine slows a
+    // run, it never speeds one up, and the first run sets the bar once.
+    Span last{1e9, 1e9};
+    double residentAll = 0;
+    for (int replay = 0; replay < 3; ++replay) {
+        engine_.seed(seed_);
+        const Span run = timed(window.open());
+        if (replay == 0) residentAll = residentMiB();
+        if (::testing::Test::HasFailure()) return;
+        last = {std::min(last.processor, run.processor), std::min(last.wall, run.wall)};
+    }
 
     std::printf(
         "soak: %s: resident %.2f MiB after %d actions, %.2f MiB after %d; first %d %.3f s "

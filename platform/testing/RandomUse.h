@@ -57,8 +57,8 @@ public:
     // 1,000 take at most 1.2 times the processor time of the first 1,000. The
     // last 1,000 are the first 1,000 again, on the window opened afresh, so that
     // the same handlers do the same work on the same data: what a full table
-    // costs more is not taken for a slower process. Prints the figures, one
-    // "soak:" line.
+    // costs more is not taken for a slower process; the quickest of three such
+    // replays counts. Prints the figures, one "soak:" line.
     void Soak(const SoakedWindow& window, const std::function<void(const RandomAction&)>& check);
 
 private:
