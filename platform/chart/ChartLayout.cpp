@@ -104,6 +104,11 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
 
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
+    // A legend shortened to fit its row is read whole over it.
+    if (layout.legend.contains(at) && HasFiniteLine(model)) {
+        const QString whole = ToQString(model.line->label);
+        return layout.legendText == whole ? ChartTip{} : ChartTip{whole, layout.legend};
+    }
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);
 }
