@@ -135,14 +135,21 @@ int slotsFor(const ChartLayout& layout, double needed) {
     return std::max(1, RoundEvery(layout.barSlot, needed));
 }
 
-// Across, each bar is a row: its name before it, its value after it, both or
-// neither. Where the rows are thinner than a line of text, every second (or
-// fifth, tenth...) row is labelled, so a name never reads against another
-// bar's value.
+// Across, each bar is a row: its name before it, its value after it. Where
+// every row has a line of text, each row is named, and its value is shown
+// where it has room (a value with none, beside a negative bar in a narrow
+// chart, is left to the tooltip). Where the rows are thinner than that, every
+// second (or fifth, tenth...) row is labelled, with both or neither, so a
+// name never reads against another bar's value. Never a value without its name.
 void labelRows(ChartLayout& layout, const ChartModel& model, double names, Obstacles& obstacles,
                Obstacles& taken, const QFontMetricsF& metrics) {
     const int every = slotsFor(layout, RowHeight(metrics));
     for (int i = 0; i < static_cast<int>(model.bars.size()); i += every) {
+        if (every == 1) {
+            if (placeName(layout, model, i, names - 4, taken, metrics))
+                placeValue(layout, model, i, obstacles, metrics);
+            continue;
+        }
         const std::size_t labels = layout.labels.size();
         const std::size_t marks = obstacles.boxes.size(), texts = taken.boxes.size();
         if (placeValue(layout, model, i, obstacles, metrics) &&

@@ -4,10 +4,12 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "chart/ChartLayoutParts.h"
 #include "forms/QtBridge.h"
 #include "text/Conversions.h"
+#include "text/Shortening.h"
 
 using namespace ChartMetrics;
 using namespace ChartLayoutParts;
@@ -24,7 +26,14 @@ void placeLegend(ChartLayout& layout, const ChartModel& model, double top, const
     const double left =
         std::max(bounds.left() + Pad, std::min(layout.plot.left(), bounds.right() - Pad - width));
     const double room = std::max(0.0, bounds.right() - Pad - left - LegendSample - 2 * Gap - 2);
-    layout.legendText = metrics.elidedText(equation, Qt::ElideRight, room);
+    // Shortened inside its numbers, as a field is, so the fit after the
+    // equation is read too.
+    const auto widthOf = [&metrics](std::string_view text) {
+        return static_cast<int>(std::ceil(
+            metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
+    };
+    layout.legendText = QString::fromStdString(
+        ShortenToWidth(equation.toStdString(), static_cast<int>(std::floor(room)), widthOf));
     layout.legend = QRectF(left, top - h - 2 - Gap,
                            LegendSample + 2 * Gap + 2 + metrics.horizontalAdvance(layout.legendText), h + 2);
 }
@@ -95,6 +104,11 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
 
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
+    // A legend shortened to fit its row is read whole over it.
+    if (layout.legend.contains(at) && HasFiniteLine(model)) {
+        const QString whole = ToQString(model.line->label);
+        return layout.legendText == whole ? ChartTip{} : ChartTip{whole, layout.legend};
+    }
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);
 }

@@ -109,3 +109,10 @@ QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& a
     }
     return placed;
 }
+
+QRect PlaceChart(const QRect& frame, const QRect& inner, QSize preferred, QSize minimum, int rows,
+                 const QRect& available) {
+    const QRect placed = PlaceBeside(frame, preferred, minimum, available);
+    const QRect shown(QPoint(inner.left(), frame.top()), QPoint(inner.right(), frame.bottom()));
+    return Taller(placed, rows, shown, available);
+}

@@ -18,3 +18,11 @@ QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRec
 // available area has room, covering no more of the owner: down first, then
 // up. Its width and side stay as placed.
 QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& available);
+
+// Where a chart opens beside the owner of that outer frame and client area:
+// placed as PlaceBeside does, then made taller, up to rows, covering no more
+// of the owner's frame less its thin side borders. Those show nothing of it:
+// a chart one pixel too wide for the room beside the owner lies over that
+// border, and still grows.
+QRect PlaceChart(const QRect& frame, const QRect& inner, QSize preferred, QSize minimum, int rows,
+                 const QRect& available);

@@ -120,9 +120,9 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
     // Placed at the usual size, then as tall as a class's rows need.
-    const QRect placed =
-        PlaceBeside(frame, view_->defaultSize() + border, view_->minimumSizeHint() + border, available);
-    const QRect outer = Taller(placed, view_->sizeHint().height() + border.height(), frame, available);
+    const QRect outer =
+        PlaceChart(frame, inner, view_->defaultSize() + border, view_->minimumSizeHint() + border,
+                   view_->sizeHint().height() + border.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
 }

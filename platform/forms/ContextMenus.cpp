@@ -120,6 +120,10 @@ void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelect
         const CopiedText selected = copySelected();
         const CopiedText all = copyAll();
         QAction* copy = menu->addAction(QStringLiteral("Copiar"));
+        // The key that copies the same from the control, shown as the editor's menu shows it.
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        copy->setShortcutVisibleInContextMenu(true);
         copy->setEnabled(!selected.text.isEmpty());
         QObject::connect(copy, &QAction::triggered, control,
                          [control, selected] { CopyAndTell(control, selected); });

@@ -66,7 +66,7 @@ void KeepOnOneLine(QLineEdit* edit) {
 }
 
 TEdit::TEdit(QWidget* parent, const ControlSettings& settings)
-    : TControl(settings.style.result ? NewCutMarkingEdit(parent) : new QLineEdit(parent), settings) {
+    : TControl(settings.style.result ? NewCutMarkingEdit(parent) : NewTypingEdit(parent), settings) {
     ReadWholeText(LineEdit());
     KeepOnOneLine(LineEdit());
     ShowWholeTextOnHover(LineEdit());

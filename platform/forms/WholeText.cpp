@@ -73,14 +73,15 @@ QRect textArea(const QLineEdit* edit) {
 // Qt shows the whole text where it and one pixel for the caret fit.
 bool isCut(const QLineEdit* edit) { return IsCut(edit, edit->text(), textArea(edit).width() - 1); }
 
-// A result the program writes into an edit: while the edit has no focus and
-// shows the text's beginning, a text wider than the field is drawn shortened
+// A result the program writes into an edit, or a number typed: while the edit
+// has no focus and shows the text's beginning, a text wider than the field is drawn shortened
 // inside its digits, the cut marked with an ellipsis, all within the frame.
 // The text itself stays whole and editable; with the focus the edit scrolls
 // as every edit does.
 class CutMarkingEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    // typedInto: a field the user types into, rather than a result.
+    CutMarkingEdit(QWidget* parent, bool typedInto) : QLineEdit(parent), typedInto_(typedInto) {}
 
     bool showsCut() const { return !hasFocus() && cursorPosition() == 0 && isCut(this); }
 
@@ -107,11 +108,20 @@ protected:
     }
 
     // Leaving the field, a result shows its beginning again, unless a
-    // selection is kept (the window lost the keyboard, a menu opened).
+    // selection is kept (the window lost the keyboard, a menu opened). A
+    // field being typed into does so only as the keyboard moves on to another
+    // control: when its window or a menu takes the keyboard, the caret stays
+    // where the typing goes on.
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
+        const bool away =
+            event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+        if (typedInto_ && away) return;
         if (!hasSelectedText()) setCursorPosition(0);
     }
+
+private:
+    bool typedInto_;
 };
 
 // Answers a tooltip request with the whole text when the shown text is cut.
@@ -214,7 +224,9 @@ bool IsCut(const QWidget* widget, const QString& text, int width) {
 
 QLabel* NewElidingLabel(QWidget* parent) { return new ElidingLabel(parent); }
 
-QLineEdit* NewCutMarkingEdit(QWidget* parent) { return new CutMarkingEdit(parent); }
+QLineEdit* NewCutMarkingEdit(QWidget* parent) { return new CutMarkingEdit(parent, false); }
+
+QLineEdit* NewTypingEdit(QWidget* parent) { return new CutMarkingEdit(parent, true); }
 
 void ShowWholeTextOnHover(QLineEdit* edit) { edit->installEventFilter(new WholeTextTip(edit, editLookup)); }
 

@@ -20,6 +20,11 @@ QLabel* NewElidingLabel(QWidget* parent);
 // drawn shortened, inside its frame; the text stays whole and editable.
 QLineEdit* NewCutMarkingEdit(QWidget* parent);
 
+// An edit the user types into, drawn as a result is once the keyboard moves on
+// to another control: a number too long for it shows its beginning, never its
+// last digits alone, which read as another number.
+QLineEdit* NewTypingEdit(QWidget* parent);
+
 // The tooltip shows the whole text, only where it is cut.
 void ShowWholeTextOnHover(QLineEdit* edit);
 void ShowWholeTextOnHover(QLabel* label);

@@ -18,6 +18,9 @@
 //     INSTANTIATE_TYPED_TEST_SUITE_P(AlumnosWindow, WindowConformance, AlumnosWindowTraits);
 
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -26,6 +29,7 @@
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "testing/Contrast.h"
+#include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/RandomUse.h"
 
@@ -164,6 +168,38 @@ TYPED_TEST_P(WindowConformance, EnterAfterTypingClicksNothingAndEachAcceleratorC
     }
 }
 
+// A number typed too long for its field: once the keyboard moves on, the field
+// shows its beginning, shortened inside its digits, never its last digits
+// alone ("6789e30" of "-1,23456789e30"). The window losing the keyboard and
+// getting it back leaves the caret where the typing was.
+TYPED_TEST_P(WindowConformance, ANumberTooLongForItsFieldShowsItsBeginningOnceTheKeyboardLeaves) {
+    for (const auto& entry : TypeParam::entry) {
+        TEdit* edit = this->form()->*entry.field;
+        QLineEdit* line = edit->LineEdit();
+        SCOPED_TRACE(line->objectName().toStdString());
+        line->setFocus(Qt::TabFocusReason);
+        ExpectSoon([line] { return line->hasFocus(); }, "the field to take the keyboard");
+        TypeInto(edit, "-1.2345678901234567890123456789e30");
+        const QString typed = line->text();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ExpectSoon([&other] { return other.isActiveWindow(); }, "another window to take the keyboard");
+        this->form()->Window()->activateWindow();
+        ExpectSoon([line] { return line->hasFocus(); }, "the keyboard back in the field");
+        EXPECT_EQ(line->cursorPosition(), typed.size()) << "the caret left where the typing was";
+        QTest::keyClicks(line, "7");
+        EXPECT_EQ(line->text(), typed + "7");
+        QTest::keyClick(line, Qt::Key_Backspace);
+
+        QTest::keyClick(line, Qt::Key_Tab);
+        ExpectSoon([line] { return !line->hasFocus(); }, "Tab to move on");
+        EXPECT_EQ(line->cursorPosition(), 0) << "the beginning is what shows";
+        ExpectCutMarkedAndWhole(edit);
+    }
+}
+
 TYPED_TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAndByAClick) {
     const auto closes = [this](const char* how, const std::function<void(TButton*)>& press) {
         SCOPED_TRACE(how);
@@ -207,6 +243,7 @@ REGISTER_TYPED_TEST_SUITE_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesign
                             EnterPressesEachFocusedButtonAndNothingFromAField,
                             AltWithALetterNoButtonCarriesTypesNothing,
                             EnterAfterTypingClicksNothingAndEachAcceleratorClicksItsButton,
+                            ANumberTooLongForItsFieldShowsItsBeginningOnceTheKeyboardLeaves,
                             TheCloseButtonClosesTheWindowByItsAcceleratorAndByAClick,
                             TenThousandRandomActionsKeepWhatItShowsInStepWithItsData,
                             SoakOfAHundredThousandActionsNeitherGrowsNorSlows,

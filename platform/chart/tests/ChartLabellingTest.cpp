@@ -118,6 +118,36 @@ TEST_P(ClassTest, ThinnedRowsKeepTheirOwnNameAndValue) {
 INSTANTIATE_TEST_SUITE_P(Students, ClassTest, ::testing::Values(30, 100),
                          [](const auto& info) { return std::to_string(info.param); });
 
+// A chart as narrow as its window beside its owner: a value with no room
+// beside its bar (a negative grade, a long one) is left to the tooltip, but
+// its student is still named on the row, and no value stands without a name.
+TEST(ClassRows, EveryStudentIsNamedWhereTheValueHasNoRoom) {
+    const std::vector<std::pair<std::string, float>> classes[] = {
+        {{"Ana", 8.3f}, {"Beatriz Fernández Oyarzún", -2.5f}, {"Carlos", 10}, {"Diana", 0.000123f}},
+        {{"Ana", 8.3f}, {"Bernardo", 1.23456789e-20f}, {"Zoe", -9.99999997e-7f}, {"Luis", 7}},
+        {{"Uno", -1}, {"Dos", -2}, {"Tres", 3.14159265f}},
+    };
+    for (const auto& students : classes) {
+        ChartModel model = Bars(students);
+        model.barsAcross = true;
+        const double height = ChartRowsHeight(model, QApplication::font());
+        for (const double width : {240.0, 180.0}) {
+            const ChartLayout layout = layOut(model, {width, height});
+            std::set<int> named;
+            for (const ChartLabel* name : labelsOf(layout, ChartLabel::Kind::Name)) {
+                named.insert(name->item);
+                EXPECT_NEAR(name->box.center().y(), layout.barCentre(name->item), 0.5);
+            }
+            for (std::size_t i = 0; i < students.size(); ++i)
+                EXPECT_TRUE(named.count(static_cast<int>(i)))
+                    << students[i].first << " unnamed at width " << width;
+            for (const ChartLabel* value : labelsOf(layout, ChartLabel::Kind::Value))
+                EXPECT_TRUE(named.count(value->item)) << "a value without its name: " << str(value->text);
+            ExpectTextsApartAndWhole(layout);
+        }
+    }
+}
+
 TEST(ChartRowsHeight, OnlyAChartAcrossHasRows) {
     ChartModel up = classOf(30);
     up.barsAcross = false;

@@ -118,4 +118,53 @@ TEST(ChartPlacementTaller, GrowsToTheRowsWhereThereIsRoom) {
     }
 }
 
+// A class's chart as its window places it, from the owner's frame and client
+// area. At 1366x768 and a scale of 1.5 the designed window leaves one pixel too
+// few on its left for the chart's narrowest frame: the chart covers the
+// owner's one-pixel side border, which shows nothing of it, and still opens
+// as tall as its rows, covering nothing else of the owner. Below an owner, it
+// never grows up over the owner's bottom border.
+TEST(ChartPlacementOfAClass, CoversAtMostTheOwnersSideBorderAndGrowsToItsRows) {
+    struct Opening {
+        const char* name;
+        QRect frame, inner, available;
+        QSize preferred, minimum;
+        int rows;
+        QRect expected;
+    };
+    const Opening openings[] = {
+        {"wxga_at_1.5",
+         {241, 142, 435, 332},
+         {242, 155, 433, 316},
+         {0, 0, 911, 512},
+         {482, 376},
+         {242, 196},
+         507,
+         {0, 0, 242, 507}},
+        {"below_a_framed_owner",
+         {10, 10, 202, 152},
+         {11, 11, 200, 150},
+         {0, 0, 400, 400},
+         {482, 362},
+         {242, 182},
+         362,
+         {10, 162, 262, 238}},
+        {"frameless_room_on_the_right",
+         {241, 142, 442, 343},
+         {241, 142, 442, 343},
+         {0, 0, 1280, 1024},
+         preferred,
+         minimum,
+         600,
+         {683, 142, 480, 600}},
+    };
+    for (const Opening& o : openings) {
+        const QRect chart = PlaceChart(o.frame, o.inner, o.preferred, o.minimum, o.rows, o.available);
+        EXPECT_EQ(chart, o.expected) << o.name;
+        EXPECT_TRUE(o.available.contains(chart)) << o.name;
+        const QRect shown(QPoint(o.inner.left(), o.frame.top()), QPoint(o.inner.right(), o.frame.bottom()));
+        EXPECT_FALSE(chart.intersects(shown)) << o.name;
+    }
+}
+
 }  // namespace

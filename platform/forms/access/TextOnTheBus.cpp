@@ -247,7 +247,10 @@ QPointer<QWidget>& settledFocus() {
 // hears of the next: a screen reader would say the value as selected, then
 // the field with its value again, and then "unselected" of a field it has
 // left. Those selection and caret events are not passed on: the focus event
-// brings the field with its value and its selection.
+// brings the field with its value and its selection. Nor is the caret of a
+// field without the keyboard (a field left shows its beginning again): it is
+// nobody's caret, and a screen reader would take it for a change of the
+// selection there.
 bool isNoise(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type != QAccessible::TextSelectionChanged && type != QAccessible::TextCaretMoved) return false;
@@ -255,7 +258,8 @@ bool isNoise(QAccessibleEvent* event) {
     if (!edit) return false;
     const bool focused = QApplication::focusWidget() == edit;
     if (focused && settledFocus() != edit) return true;
-    return type == QAccessible::TextSelectionChanged && !edit->hasSelectedText() && !focused;
+    if (type == QAccessible::TextCaretMoved) return !focused;
+    return !focused && !edit->hasSelectedText();
 }
 
 // Qt tells the offsets of an edit's changes in UTF-16 units; the bus reads

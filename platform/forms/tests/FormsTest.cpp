@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,7 @@
 #include "forms/FormEvents.h"
 #include "forms/Forms.h"
 #include "forms/Look.h"
+#include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 #include "text/DecimalSeparatorScope.h"
@@ -453,6 +456,49 @@ TEST_F(FormLibrary, CtrlCCopiesTheSelectedRowsWithTabsBetweenCells) {
     Probe->List->List()->selectAll();
     QTest::keyClick(Probe->List->Widget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "4\n0.100000001490116");
+}
+
+// "Copiar" in a grid's, list's or result's menu shows the key that copies the
+// same, as the editor's menu does, and the key does copy what the entry copies.
+TEST_F(FormLibrary, CopiarShowsTheKeyThatCopiesTheSame) {
+    TStringGrid* grid = Probe->Grid;
+    grid->SetColCount(2);
+    grid->SetRowCount(3);
+    for (int r = 1; r <= 2; ++r) {
+        grid->SetCells(0, r, IntToStr(r));
+        grid->SetCells(1, r, "x" + IntToStr(r));
+    }
+    Probe->List->Items()->Add("0.100000001490116");
+    Probe->lblResultado->SetCaption("2.23606797749979");
+    QTableWidget* table = grid->Table();
+    QListWidget* list = Probe->List->List();
+    auto* label = static_cast<QLabel*>(Probe->lblResultado->Widget());
+    const std::vector<std::pair<QWidget*, std::function<void()>>> controls = {
+        {table, [table] { table->selectRow(1); }},
+        {list, [list] { list->selectAll(); }},
+        {label, [label] { label->setSelection(0, static_cast<int>(label->text().size())); }},
+    };
+    for (const auto& [control, select] : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        select();
+        QMenu* menu = OpenMenu(control);
+        ASSERT_NE(menu, nullptr);
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Copiar") copy = action;
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+        EXPECT_TRUE(copy->isShortcutVisibleInContextMenu());
+        CloseMenus();
+        const std::string chosen = CopyFromMenu(control, "Copiar");
+        ASSERT_FALSE(chosen.empty());
+        QGuiApplication::clipboard()->clear();
+        control->setFocus();
+        select();
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), chosen);
+    }
 }
 
 TEST_F(FormLibrary, CloseEndsTheWindow) {
