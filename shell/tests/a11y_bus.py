@@ -14,16 +14,14 @@ runtime folder, so parallel runs never share a bus, and at the end, or when the
 time is up, kills every process it started.
 """
 import os
-import signal
 import subprocess
 import sys
 import time
 from collections import namedtuple
 
-from displays import start_xvfb
 from atspi_reading import (WAIT, Problems, descendants, find_all, find_one, interfaces, press, pump,
                            role_name, shown, top_level, wait_for)
-from private_session import run_privately
+from private_session import run_on_own_screen, run_privately
 
 # The whole run, start-up of the buses included; the inner limit leaves the
 # outer one time to report and sweep.
@@ -808,21 +806,7 @@ def run_program(program):
 
 
 def inside(program):
-    def out_of_time(*_):
-        raise TimeoutError(f"not done in {INNER_LIMIT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(INNER_LIMIT)
-    server, display = start_xvfb()
-    os.environ["DISPLAY"] = display
-    try:
-        return run_program(program)
-    except Exception as error:  # noqa: BLE001 - any failure is the test's failure
-        print(f"FAIL: {error}")
-        return 1
-    finally:
-        signal.alarm(0)
-        server.kill()
-        server.wait()
+    return run_on_own_screen(run_program, program, INNER_LIMIT)
 
 
 def outside(argv):

@@ -14,8 +14,7 @@ import sys
 import tempfile
 import time
 
-from displays import start_xvfb
-from private_session import run_privately
+from private_session import run_on_own_screen, run_privately
 
 OUTER_LIMIT = 40
 INNER_LIMIT = 35
@@ -82,21 +81,7 @@ def run_program(program):
 
 
 def inside(program):
-    def out_of_time(*_):
-        raise TimeoutError(f"not done in {INNER_LIMIT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(INNER_LIMIT)
-    server, display = start_xvfb()
-    os.environ["DISPLAY"] = display
-    try:
-        return run_program(program)
-    except Exception as error:  # noqa: BLE001 - any failure is the test's failure
-        print(f"FAIL: {error}")
-        return 1
-    finally:
-        signal.alarm(0)
-        server.kill()
-        server.wait()
+    return run_on_own_screen(run_program, program, INNER_LIMIT)
 
 
 def main():

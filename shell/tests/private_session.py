@@ -67,3 +67,25 @@ def run_privately(script, argv, inside, limit, prefix):
         reap_orphans()
         shutil.rmtree(runtime, ignore_errors=True)
     return session.returncode if session.returncode >= 0 else 1
+
+
+def run_on_own_screen(run, program, limit):
+    """Inside the private session: run(program) on a virtual screen of its own,
+    stopped after `limit` seconds; gives its exit code, 1 for any failure."""
+    from displays import start_xvfb
+
+    def out_of_time(*_):
+        raise TimeoutError(f"not done in {limit} s")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(limit)
+    server, display = start_xvfb()
+    os.environ["DISPLAY"] = display
+    try:
+        return run(program)
+    except Exception as error:  # noqa: BLE001 - any failure is the test's failure
+        print(f"FAIL: {error}")
+        return 1
+    finally:
+        signal.alarm(0)
+        server.kill()
+        server.wait()
