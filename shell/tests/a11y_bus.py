@@ -21,7 +21,7 @@ from collections import namedtuple
 
 from atspi_reading import (WAIT, Problems, descendants, find_all, find_one, interfaces, press, pump,
                            role_name, shown, top_level, wait_for)
-from private_session import run_on_own_screen, run_privately
+from private_session import run_on_own_screen, test_one_program
 
 # The whole run, start-up of the buses included; the inner limit leaves the
 # outer one time to report and sweep.
@@ -809,17 +809,8 @@ def inside(program):
     return run_on_own_screen(run_program, program, INNER_LIMIT)
 
 
-def outside(argv):
-    return run_privately(__file__, argv, INSIDE, OUTER_LIMIT, "a11y-bus-")
-
-
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get(INSIDE) == "1":
-        return inside(sys.argv[1])
-    return outside(sys.argv[1:])
+    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-bus-")
 
 
 if __name__ == "__main__":

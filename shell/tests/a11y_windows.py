@@ -20,14 +20,13 @@ Like a11y_bus.py it runs itself again inside a private session bus and
 kills every process it started when it ends or its time is up.
 """
 import os
-import signal
 import subprocess
 import sys
 import time
 
 from displays import Weston, start_xvfb
 from atspi_reading import WAIT, Problems, descendants, find_one, press, shown, top_level, wait_for
-from private_session import run_privately
+from private_session import run_within, test_one_program
 
 OUTER_LIMIT = 110
 INNER_LIMIT = 100
@@ -236,30 +235,11 @@ def run_program(program):
 
 
 def inside(program):
-    def out_of_time(*_):
-        raise TimeoutError(f"not done in {INNER_LIMIT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(INNER_LIMIT)
-    try:
-        return run_program(program)
-    except Exception as error:  # noqa: BLE001
-        print(f"FAIL: {error}")
-        return 1
-    finally:
-        signal.alarm(0)
-
-
-def outside(argv):
-    return run_privately(__file__, argv, INSIDE, OUTER_LIMIT, "a11y-windows-")
+    return run_within(run_program, program, INNER_LIMIT)
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get(INSIDE) == "1":
-        return inside(sys.argv[1])
-    return outside(sys.argv[1:])
+    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-windows-")
 
 
 if __name__ == "__main__":

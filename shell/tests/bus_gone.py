@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from private_session import run_on_own_screen, run_privately
+from private_session import run_on_own_screen, test_one_program
 
 OUTER_LIMIT = 40
 INNER_LIMIT = 35
@@ -85,12 +85,7 @@ def inside(program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get(INSIDE) == "1":
-        return inside(sys.argv[1])
-    return run_privately(__file__, sys.argv[1:], INSIDE, OUTER_LIMIT, "bus-gone-")
+    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "bus-gone-")
 
 
 if __name__ == "__main__":

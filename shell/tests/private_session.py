@@ -69,17 +69,13 @@ def run_privately(script, argv, inside, limit, prefix):
     return session.returncode if session.returncode >= 0 else 1
 
 
-def run_on_own_screen(run, program, limit):
-    """Inside the private session: run(program) on a virtual screen of its own,
-    stopped after `limit` seconds; gives its exit code, 1 for any failure."""
-    from displays import start_xvfb
-
+def run_within(run, program, limit):
+    """Inside the private session: run(program), stopped after `limit`
+    seconds; gives its exit code, 1 for any failure."""
     def out_of_time(*_):
         raise TimeoutError(f"not done in {limit} s")
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(limit)
-    server, display = start_xvfb()
-    os.environ["DISPLAY"] = display
     try:
         return run(program)
     except Exception as error:  # noqa: BLE001 - any failure is the test's failure
@@ -87,5 +83,27 @@ def run_on_own_screen(run, program, limit):
         return 1
     finally:
         signal.alarm(0)
+
+
+def run_on_own_screen(run, program, limit):
+    """As run_within, on a virtual screen of its own."""
+    from displays import start_xvfb
+
+    server, display = start_xvfb()
+    os.environ["DISPLAY"] = display
+    try:
+        return run_within(run, program, limit)
+    finally:
         server.kill()
         server.wait()
+
+
+def test_one_program(doc, script, inside_variable, inside, limit, prefix):
+    """The main of a test of the one program its command line names: run
+    again in a private session (run_privately), where inside(program) runs."""
+    if len(sys.argv) != 2:
+        print(doc)
+        return 2
+    if os.environ.get(inside_variable) == "1":
+        return inside(sys.argv[1])
+    return run_privately(script, sys.argv[1:], inside_variable, limit, prefix)
