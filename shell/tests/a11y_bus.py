@@ -216,6 +216,14 @@ def focus_by_tab(frame, before, heard):
              "a current cell", timeout=3)
 
 
+def keyboard_to(frame):
+    """The window asks for the keyboard, as a click on it would: with no
+    window manager, one window closing hands it to no other."""
+    subprocess.run(["xdotool", "search", "--name", f"^{frame.name}$", "windowfocus", "--sync"], check=True,
+                   stdout=subprocess.DEVNULL)
+    wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), f"the window {frame.name!r} to be active")
+
+
 def copy_all_and_paste_afresh(frame, view, before, heard, read, problems):
     """"Copiar todo" from the view's menu, heard; the copy pasted into the
     program's grid in a fresh window reads as this one does."""
@@ -245,6 +253,7 @@ def copy_all_and_paste_afresh(frame, view, before, heard, read, problems):
         if process.poll() is None:
             process.kill()
             process.wait()
+    keyboard_to(frame)
 
 
 def menu_on_button(frame, caption, heard, problems):
@@ -300,12 +309,8 @@ def walk_chart(app, caption, title, steps, heard, problems):
     leaves the focus on the element of the picture named so, at its place
     ("2 de 3"): moved there, with the bus told, or kept there at an end of
     the walk, with nothing told. Escape closes the chart."""
-    # The window asks for the keyboard (another window of the run may have
-    # held it last, and no window manager hands it back).
-    subprocess.run(["xdotool", "search", "--name", f"^{caption}$", "windowfocus", "--sync"], check=True,
-                   stdout=subprocess.DEVNULL)
     frame = top_level(app, pyatspi.ROLE_FRAME, caption)
-    wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), f"the window {caption!r} to be active")
+    keyboard_to(frame)
     heard.focus.clear()
     keys("F11")
     chart = top_level(app, pyatspi.ROLE_FRAME, f"Gráfica - {caption}")
@@ -779,13 +784,11 @@ def run_program(program):
                          f"the window {window.caption!r}")
         problems = Problems()
         problems.check(app.name == name, f"the application is named {app.name!r} on the bus")
-        # The hostile questions first, while this window has the keyboard: a
-        # use may open a second window of the program, which keeps it after.
-        problems += ask_hostile_questions(frame, process)
         result_labels = window.use(app, frame, heard, problems)
         pump(0.2)
         problems += ask_every_question(frame)
         problems += read_window(frame, result_labels)
+        problems += ask_hostile_questions(frame, process)
         edits = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_TEXT]
         problems.check(sorted(edits) == sorted(window.edits), f"the edits are named {edits}, not {window.edits}")
         buttons = [c.name for c in descendants(frame) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
