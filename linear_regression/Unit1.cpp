@@ -35,6 +35,19 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
     .attach = WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); })};
 // clang-format on
 
+namespace {
+
+const char* const TablaLlena = "No se pueden agregar más de 100 puntos";
+
+// Row i + 1 of the grid shows point i: its number, x and y.
+void escribirFila(TStringGrid* grilla, int i) {
+    grilla->SetCells(0, i + 1, IntToStr(i + 1));
+    grilla->SetCells(1, i + 1, FloatToStr(puntos[i].x));
+    grilla->SetCells(2, i + 1, FloatToStr(puntos[i].y));
+}
+
+}  // namespace
+
 void TForm1::FormCreate(TObject*) {
     GrdPuntos->SetColCount(3);
     GrdPuntos->SetRowCount(2);
@@ -51,15 +64,12 @@ void TForm1::btnAgregarClick(TObject*) {
     }
     // The table has room for 100 points; the 101st would be written past it.
     if (n >= capacidadPuntos) {
-        ShowMessage("No se pueden agregar más de 100 puntos");
+        ShowMessage(TablaLlena);
         return;
     }
     puntos[n].x = StrToSingle(Edx->Text());
     puntos[n].y = StrToSingle(Edy->Text());
-    const int r = n + 1;
-    GrdPuntos->SetCells(0, r, IntToStr(n + 1));
-    GrdPuntos->SetCells(1, r, FloatToStr(puntos[n].x));
-    GrdPuntos->SetCells(2, r, FloatToStr(puntos[n].y));
+    escribirFila(GrdPuntos, n);
     n = n + 1;
     rectaVigente = false;
     // One empty row always follows the last point.
@@ -96,7 +106,7 @@ void TForm1::GrdPuntosPaste(TObject*) {
     std::vector<Punto> pegados;
     const std::vector<PastedLine> filas = GrdPuntos->RowsToPaste(Clipboard()->AsText());
     if (n + static_cast<int>(filas.size()) > capacidadPuntos) {
-        ShowMessage("No se pueden agregar más de 100 puntos");
+        ShowMessage(TablaLlena);
         return;
     }
     for (const PastedLine& fila : filas) {
@@ -113,9 +123,7 @@ void TForm1::GrdPuntosPaste(TObject*) {
     GrdPuntos->SetRowCount(GrdPuntos->RowCount() + static_cast<int>(pegados.size()));
     for (const Punto& punto : pegados) {
         puntos[n] = punto;
-        GrdPuntos->SetCells(0, n + 1, IntToStr(n + 1));
-        GrdPuntos->SetCells(1, n + 1, FloatToStr(puntos[n].x));
-        GrdPuntos->SetCells(2, n + 1, FloatToStr(puntos[n].y));
+        escribirFila(GrdPuntos, n);
         n = n + 1;
     }
     rectaVigente = false;

@@ -29,6 +29,19 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
     .attach = WithChart([] { return grafica(alumnos, n); })};
 // clang-format on
 
+namespace {
+
+const char* const TablaLlena = "No se pueden agregar más de 100 alumnos";
+
+// Row i + 1 of the grid shows student i: its number, name and grade.
+void escribirFila(TStringGrid* grilla, int i) {
+    grilla->SetCells(0, i + 1, IntToStr(i + 1));
+    grilla->SetCells(1, i + 1, alumnos[i].nombre);
+    grilla->SetCells(2, i + 1, FloatToStr(alumnos[i].nota));
+}
+
+}  // namespace
+
 void TForm1::FormCreate(TObject*) {
     GrdAlumnos->SetColCount(3);
     GrdAlumnos->SetRowCount(2);
@@ -44,16 +57,14 @@ void TForm1::btnAgregarClick(TObject*) {
     }
     // The table has room for 100 students; the 101st would be written past it.
     if (n >= capacidadAlumnos) {
-        ShowMessage("No se pueden agregar más de 100 alumnos");
+        ShowMessage(TablaLlena);
         return;
     }
     alumnos[n].nombre = EdNombre->Text();
     alumnos[n].nota = StrToSingle(EdNota->Text());
     n++;
     GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + 1);
-    GrdAlumnos->SetCells(0, n, IntToStr(n));
-    GrdAlumnos->SetCells(1, n, alumnos[n - 1].nombre);
-    GrdAlumnos->SetCells(2, n, FloatToStr(alumnos[n - 1].nota));
+    escribirFila(GrdAlumnos, n - 1);
     EdNombre->Clear();
     EdNota->Clear();
     EdNombre->SetFocus();
@@ -66,7 +77,7 @@ void TForm1::GrdAlumnosPaste(TObject*) {
     std::vector<Alumno> pegados;
     const std::vector<PastedLine> filas = GrdAlumnos->RowsToPaste(Clipboard()->AsText());
     if (n + static_cast<int>(filas.size()) > capacidadAlumnos) {
-        ShowMessage("No se pueden agregar más de 100 alumnos");
+        ShowMessage(TablaLlena);
         return;
     }
     for (const PastedLine& fila : filas) {
@@ -80,10 +91,8 @@ void TForm1::GrdAlumnosPaste(TObject*) {
     GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + static_cast<int>(pegados.size()));
     for (const Alumno& alumno : pegados) {
         alumnos[n] = alumno;
+        escribirFila(GrdAlumnos, n);
         n++;
-        GrdAlumnos->SetCells(0, n, IntToStr(n));
-        GrdAlumnos->SetCells(1, n, alumnos[n - 1].nombre);
-        GrdAlumnos->SetCells(2, n, FloatToStr(alumnos[n - 1].nota));
     }
 }
 
