@@ -2,10 +2,9 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
-#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/Paste.h"
 #include "text/Conversions.h"
-#include "text/PastedText.h"
 
 TForm1* Form1 = nullptr;
 float datos[capacidadDatos];
@@ -132,18 +131,11 @@ void TForm1::btnLimpiarClick(TObject*) {
 // clipboard a number, appended as Insertar at the end appends one; a block
 // with one number refused, or too long for the array, adds nothing.
 void TForm1::LstNumPaste(TObject*) {
-    const std::vector<PastedLine> lineas = PastedLines(Clipboard()->AsText());
-    std::size_t cuantos = 0;
-    for (const PastedLine& linea : lineas) cuantos += linea.cells.size();
-    if (n + static_cast<int>(cuantos) > capacidadDatos) {
-        ShowMessage("No se pueden insertar más de 100 elementos");
-        return;
-    }
-    std::vector<float> pegados;
-    for (const PastedLine& linea : lineas)
-        for (const AnsiString& celda : linea.cells)
-            pegados.push_back(CheckPastedLine(linea.line, [&] { return StrToSingle(celda); }));
-    if (pegados.empty()) return;
-    for (float valor : pegados) insertar(datos, n, valor, n);
-    mostrar(datos, n, LstNum);
+    PasteItems(
+        {n, capacidadDatos, "No se pueden insertar más de 100 elementos"},
+        [](const std::vector<AnsiString>& celda) { return StrToSingle(celda.front()); },
+        [this](const std::vector<float>& pegados) {
+            for (float valor : pegados) insertar(datos, n, valor, n);
+            mostrar(datos, n, LstNum);
+        });
 }

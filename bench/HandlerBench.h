@@ -6,9 +6,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QClipboard>
-#include <QKeyEvent>
-#include <QWidget>
 #include <QtGlobal>
 #include <functional>
 
@@ -26,13 +23,4 @@ inline int RunHandlerBenchmarks(int argc, char** argv, const std::function<void(
     application.DestroyForms();
     Application = nullptr;
     return 0;
-}
-
-// Ctrl+V on the control with the text on the clipboard, as a user pastes: the
-// guard, the notes and the scroll that follows included.
-inline void PasteInto(QWidget* control, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(control, &press);
-    QApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 
 #include "HandlerBench.h"
 #include "Unit1.h"
+#include "testing/FormTesting.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ void PegarCienPuntos(benchmark::State& state) {
     QString copied;
     for (int i = 0; i < capacidadPuntos; ++i)
         copied += QStringLiteral("%1.25\t%2.5\r\n").arg(i).arg(3 * i % 17);
+    const std::string text = copied.toStdString();
     for (auto _ : state) {
         state.PauseTiming();
         Form1->btnLimpiarClick(nullptr);
         state.ResumeTiming();
-        PasteInto(Form1->GrdPuntos->Widget(), copied);
+        PasteInto(Form1->GrdPuntos, text);
     }
     if (n != capacidadPuntos) state.SkipWithError("the paste was refused");
 }

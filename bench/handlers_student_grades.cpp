@@ -7,6 +7,7 @@
 
 #include "HandlerBench.h"
 #include "Unit1.h"
+#include "testing/FormTesting.h"
 
 namespace {
 
@@ -44,11 +45,12 @@ void PegarCienAlumnos(benchmark::State& state) {
     QString copied = QStringLiteral("\tNombre\tNota\n");
     for (int i = 1; i <= capacidadAlumnos; ++i)
         copied += QStringLiteral("%1\tAlumno %2\t%3.30000019073486\n").arg(i).arg(i * 37 % 1000).arg(i % 10);
+    const std::string text = copied.toStdString();
     for (auto _ : state) {
         state.PauseTiming();
         Form1->FormCreate(nullptr);
         state.ResumeTiming();
-        PasteInto(Form1->GrdAlumnos->Widget(), copied);
+        PasteInto(Form1->GrdAlumnos, text);
     }
     if (n != capacidadAlumnos) state.SkipWithError("the paste was refused");
 }

@@ -2,8 +2,8 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
-#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/Paste.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -103,30 +103,25 @@ void TForm1::btnLimpiarClick(TObject*) {
 // passing what Agregar checks, added as Agregar adds; a block with one line
 // refused, or too long for the table, adds nothing.
 void TForm1::GrdPuntosPaste(TObject*) {
-    std::vector<Punto> pegados;
-    const std::vector<PastedLine> filas = GrdPuntos->RowsToPaste(Clipboard()->AsText());
-    if (n + static_cast<int>(filas.size()) > capacidadPuntos) {
-        ShowMessage(TablaLlena);
-        return;
-    }
-    for (const PastedLine& fila : filas) {
-        pegados.push_back(CheckPastedLine(fila.line, [&] {
-            if (fila.cells[0] == "" || fila.cells[1] == "")
+    PasteRows(
+        *GrdPuntos, {n, capacidadPuntos, TablaLlena},
+        [](const std::vector<AnsiString>& celdas) {
+            if (celdas[0] == "" || celdas[1] == "")
                 throw Exception("No se ingresaron completamente los datos");
             Punto punto;
-            punto.x = StrToSingle(fila.cells[0]);
-            punto.y = StrToSingle(fila.cells[1]);
+            punto.x = StrToSingle(celdas[0]);
+            punto.y = StrToSingle(celdas[1]);
             return punto;
-        }));
-    }
-    if (pegados.empty()) return;
-    GrdPuntos->SetRowCount(GrdPuntos->RowCount() + static_cast<int>(pegados.size()));
-    for (const Punto& punto : pegados) {
-        puntos[n] = punto;
-        escribirFila(GrdPuntos, n);
-        n = n + 1;
-    }
-    rectaVigente = false;
+        },
+        [this](const std::vector<Punto>& pegados) {
+            GrdPuntos->SetRowCount(GrdPuntos->RowCount() + static_cast<int>(pegados.size()));
+            for (const Punto& punto : pegados) {
+                puntos[n] = punto;
+                escribirFila(GrdPuntos, n);
+                n = n + 1;
+            }
+            rectaVigente = false;
+        });
 }
 
 void TForm1::btnSalirClick(TObject*) { Close(); }

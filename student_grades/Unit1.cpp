@@ -2,8 +2,8 @@
 
 #include "Grafica.h"
 #include "chart/FormChart.h"
-#include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/Paste.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -74,26 +74,22 @@ void TForm1::btnAgregarClick(TObject*) {
 // passing what Agregar checks, added as Agregar adds; a block with one line
 // refused, or too long for the table, adds nothing.
 void TForm1::GrdAlumnosPaste(TObject*) {
-    std::vector<Alumno> pegados;
-    const std::vector<PastedLine> filas = GrdAlumnos->RowsToPaste(Clipboard()->AsText());
-    if (n + static_cast<int>(filas.size()) > capacidadAlumnos) {
-        ShowMessage(TablaLlena);
-        return;
-    }
-    for (const PastedLine& fila : filas) {
-        pegados.push_back(CheckPastedLine(fila.line, [&] {
-            const AnsiString& nombre = fila.cells[0];
-            const AnsiString& nota = fila.cells[1];
+    PasteRows(
+        *GrdAlumnos, {n, capacidadAlumnos, TablaLlena},
+        [](const std::vector<AnsiString>& celdas) {
+            const AnsiString& nombre = celdas[0];
+            const AnsiString& nota = celdas[1];
             if (nombre == "" || nota == "") throw Exception("No se ingresaron completamente los datos");
             return Alumno{nombre, StrToSingle(nota)};
-        }));
-    }
-    GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + static_cast<int>(pegados.size()));
-    for (const Alumno& alumno : pegados) {
-        alumnos[n] = alumno;
-        escribirFila(GrdAlumnos, n);
-        n++;
-    }
+        },
+        [this](const std::vector<Alumno>& pegados) {
+            GrdAlumnos->SetRowCount(GrdAlumnos->RowCount() + static_cast<int>(pegados.size()));
+            for (const Alumno& alumno : pegados) {
+                alumnos[n] = alumno;
+                escribirFila(GrdAlumnos, n);
+                n++;
+            }
+        });
 }
 
 void TForm1::btnOrdenAlfabeticoClick(TObject*) {

@@ -7,13 +7,17 @@
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "forms/access/Announcements.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
+#include "testing/PeakMemory.h"
 
 namespace {
 
@@ -26,14 +30,6 @@ Items items() {
     return shown;
 }
 
-// Ctrl+V on the list, as a user pastes, with the text on the clipboard.
-std::vector<ModalBox> paste(const std::string& text, std::vector<Reply> replies = {}) {
-    QApplication::clipboard()->setText(QString::fromStdString(text));
-    Form1->LstNum->SetFocus();
-    return WithReplies(std::move(replies),
-                       [] { QTest::keyClick(Form1->LstNum->List(), Qt::Key_V, Qt::ControlModifier); });
-}
-
 std::vector<ModalBox> fill(const std::vector<std::string>& answers) {
     TypeInto(Form1->edN, std::to_string(answers.size()));
     std::vector<Reply> replies;
@@ -43,19 +39,13 @@ std::vector<ModalBox> fill(const std::vector<std::string>& answers) {
 
 std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
-class ArregloPaste : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        std::fill(std::begin(datos), std::end(datos), 0.0f);
-        n = 0;
-        FormTest::SetUp();
-    }
-};
+// Each test on a fresh window over fresh data.
+using ArregloPaste = FreshWindow;
 
 TEST_F(ArregloPaste, NumbersOnePerLineOrPerCellAreAppendedAfterTheElementsInUse) {
     fill({"1", "2"});
     datos[2] = 99;  // beyond the count: overwritten, as Insertar at the end overwrites it
-    EXPECT_TRUE(paste("3\t4\n0.1\n").empty());
+    EXPECT_TRUE(PasteInto(Form1->LstNum, "3\t4\n0.1\n").empty());
     EXPECT_EQ(items(), (Items{"1", "2", "3", "4", "0.100000001490116"}));
     EXPECT_EQ(n, 5);
     EXPECT_EQ(datos[4], 0.1f);
@@ -64,7 +54,7 @@ TEST_F(ArregloPaste, NumbersOnePerLineOrPerCellAreAppendedAfterTheElementsInUse)
 }
 
 TEST_F(ArregloPaste, ABlockWithOneBadNumberOrTooManyIsRefusedWhole) {
-    paste("1\n2");
+    PasteInto(Form1->LstNum, "1\n2");
     std::string ninetyNine;
     for (int i = 0; i < 99; ++i) ninetyNine += "7\n";
     const struct {
@@ -78,7 +68,7 @@ TEST_F(ArregloPaste, ABlockWithOneBadNumberOrTooManyIsRefusedWhole) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.text.substr(0, 10));
-        EXPECT_EQ(paste(c.text, {Reply::Ok()}), std::vector{c.box});
+        EXPECT_EQ(PasteInto(Form1->LstNum, c.text, {Reply::Ok()}), std::vector{c.box});
         EXPECT_EQ(items(), (Items{"1", "2"}));
         EXPECT_EQ(n, 2);
     }
@@ -105,6 +95,24 @@ TEST_F(ArregloPaste, AFillThatEndsWellIsHeardAsOrdenarIs) {
     TypeInto(Form1->edN, "2");
     WithReplies({Reply::Type("4"), Reply::Type("x"), Reply::Ok()}, [] { Click(Form1->btnIngresar); });
     EXPECT_EQ(told(), "Elementos: 1, 5, 9");
+}
+
+// 100 MB of numbers on the clipboard cannot be 100 elements: refused as too
+// many, without being copied or split, so the program's memory stays as it was.
+TEST_F(ArregloPaste, AClipboardFarBeyondTheArrayIsRefusedWithoutBeingCopied) {
+    PasteInto(Form1->LstNum, "1\n2");
+    QApplication::clipboard()->setText(QStringLiteral("12345678\t9\n").repeated(100'000'000 / 11));
+    std::vector<ModalBox> boxes;
+    const std::optional<std::size_t> growth = PeakMemoryGrowth([&] {
+        boxes = WithReplies({Reply::Ok()},
+                            [] { QTest::keyClick(Form1->LstNum->List(), Qt::Key_V, Qt::ControlModifier); });
+    });
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(boxes, std::vector{Message("No se pueden insertar más de 100 elementos")});
+    EXPECT_EQ(items(), (Items{"1", "2"}));
+    EXPECT_EQ(n, 2);
+    ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
+    EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "forms/Dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -24,6 +28,9 @@ namespace {
 
 constexpr int CaptionFontPixels = 14;
 constexpr int CaptionBarExtras = 4 * 24 + 2 * 8;  // icon, three buttons, margins
+// What a message box needs beside its text: its icon, the margins and spacing
+// of its layout, and the frame.
+constexpr int BoxAllowance = 64 + 4 * 24;
 
 AnsiString boxTitle;
 QPointer<QWidget> boxOwner;
@@ -82,12 +89,56 @@ QString boxText(const AnsiString& text) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The room a box's text has on the screen the box opens on, beside the icon and
+// within the frame's margins.
+int TextRoom(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : 1024;
+    return std::max(available - BoxAllowance, available / 2);
+}
+
+// Each line too wide for the room shortened in its middle, so that both its
+// beginning and what it says of it ("... no es un valor ...") stay in sight,
+// the cut marked with an ellipsis. A line far longer than the room can show is
+// cut to its two ends first, so that measuring it costs little.
+QString shortenedLines(const QString& text, const QFontMetrics& metrics, int room) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.size() > 2 * room) line = line.left(room) + QChar(0x2026) + line.right(room);
+        if (metrics.horizontalAdvance(line) > room) line = metrics.elidedText(line, Qt::ElideMiddle, room);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A message box whose text is shown shortened where it would not fit the
+// screen; Ctrl+C copies the text whole (Qt's boxes copy nothing outside
+// Windows).
+class MessageBox : public ClosingBox<QMessageBox> {
+public:
+    MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+        : ClosingBox<QMessageBox>(icon, title, QString(), QMessageBox::Ok, parent), whole_(text) {
+        setTextFormat(Qt::PlainText);
+        setText(shortenedLines(text, fontMetrics(), TextRoom(parent)));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event != QKeySequence::Copy) {
+            ClosingBox<QMessageBox>::keyPressEvent(event);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(whole_);
+    }
+
+private:
+    QString whole_;
+};
+
 // A modal box with the text and an OK button, titled with the
 // application's title; the text is shown as typed, never as markup.
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     TellBoxOpening();
-    ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), boxText(text), QMessageBox::Ok, BoxParent());
-    box.setTextFormat(Qt::PlainText);
+    MessageBox box(icon, ToQString(boxTitle), boxText(text), BoxParent());
     // A button hides the box without done(); it says so just before.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { UnmapBeforeClosing(&box); });
     WidenForTitle(box);

@@ -9,6 +9,7 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
@@ -18,6 +19,7 @@
 #include "forms/WholeText.h"
 #include "forms/access/Announcements.h"
 #include "forms/access/CurrentCell.h"
+#include "forms/access/DataRows.h"
 
 namespace {
 
@@ -207,18 +209,10 @@ void TStringGrid::SetCells(int col, int row, const AnsiString& text) {
     NoteRow(table, row);
 }
 
-// A data row has a cell that is not empty; a cell of blanks counts, as a name
-// of blanks is a student.
-bool TStringGrid::IsDataRow(int row) const {
-    for (int col = 0; col < ColCount(); ++col)
-        if (!Cells(col, row).IsEmpty()) return true;
-    return false;
-}
-
 std::vector<int> TStringGrid::DataRows() const {
     std::vector<int> rows;
     for (int row = 1; row < RowCount(); ++row)
-        if (IsDataRow(row)) rows.push_back(row);
+        if (IsDataRow(Table(), row)) rows.push_back(row);
     return rows;
 }
 
@@ -240,7 +234,7 @@ CopiedText TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) co
 CopiedText TStringGrid::CopyOfSelectedRows() const {
     std::vector<int> rows;
     for (int tableRow : RowsToCopy(Table()))
-        if (IsDataRow(tableRow + 1)) rows.push_back(tableRow + 1);
+        if (IsDataRow(Table(), tableRow + 1)) rows.push_back(tableRow + 1);
     // All the data, as a spreadsheet takes it: headed by the column titles.
     return CopyOfRows(rows, rows == DataRows());
 }
@@ -276,14 +270,15 @@ bool TStringGrid::IsHeaderLine(const PastedLine& line) const {
     return true;
 }
 
-std::vector<PastedLine> TStringGrid::RowsToPaste(const AnsiString& text) const {
-    std::vector<PastedLine> rows = PastedLines(text);
-    if (!rows.empty() && IsHeaderLine(rows.front())) rows.erase(rows.begin());
+PastedBlock TStringGrid::RowsToPaste(const AnsiString& text, std::size_t room) const {
+    PastedBlock rows;
     const std::size_t columns = ColCount() - 1;
     auto isRowNumber = [](const AnsiString& cell) {
         return std::all_of(cell.str().begin(), cell.str().end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    for (PastedLine& row : rows) {
+    bool first = true;
+    ForEachPastedLine(text, [&](PastedLine&& row) {
+        if (std::exchange(first, false) && IsHeaderLine(row)) return;
         if (row.cells.size() == columns + 1 && isRowNumber(row.cells.front()))
             row.cells.erase(row.cells.begin());
         if (row.cells.size() > columns) {
@@ -296,6 +291,7 @@ std::vector<PastedLine> TStringGrid::RowsToPaste(const AnsiString& text) const {
                                             .arg(titles.join(", "))));
         }
         row.cells.resize(columns);
-    }
+        rows.Add(std::move(row), room);
+    });
     return rows;
 }

@@ -36,12 +36,12 @@ public:
     // (a shorter line filled with empty cells): a first line of the column
     // titles goes, so does a leading row number (digits or nothing) on a line
     // one cell longer, as "Copiar todo" writes them. A line longer still
-    // raises an error naming it.
-    std::vector<PastedLine> RowsToPaste(const AnsiString& text) const;
+    // raises an error naming it. Only the first `room` rows are kept; all are
+    // counted.
+    PastedBlock RowsToPaste(const AnsiString& text, std::size_t room) const;
 
 private:
     void FitRowNumbers();
-    bool IsDataRow(int row) const;
     std::vector<int> DataRows() const;
     CopiedText CopyOfRows(const std::vector<int>& rows, bool headed) const;
     CopiedText CopyOfSelectedRows() const;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -318,6 +319,19 @@ bool TextEndsClearOfRightEdge(QWidget* widget, QRect area) {
 
 void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+std::vector<ModalBox> PasteInto(TControl* control, const std::string& text, std::vector<Reply> replies,
+                                const char* file, int line) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    control->SetFocus();
+    return WithReplies(
+        std::move(replies),
+        [control] {
+            QTest::keyClick(control->Widget(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+        },
+        file, line);
 }
 
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {

@@ -88,6 +88,12 @@ std::vector<ModalBox> WithReplies(std::vector<Reply> replies, const std::functio
 std::vector<ModalBox> WithResponder(const std::function<Reply(const ModalBox&)>& responder,
                                     const std::function<void()>& action);
 
+// Ctrl+V on the control (a grid or a list), as a user pastes, with the text on
+// the clipboard; returns once the paste and what it leaves for after it (the
+// scroll to its rows) are done, its boxes answered as WithReplies answers them.
+std::vector<ModalBox> PasteInto(TControl* control, const std::string& text, std::vector<Reply> replies = {},
+                                const char* file = __builtin_FILE(), int line = __builtin_LINE());
+
 // Shows the form's window and waits until it is active, so focus is real.
 void ShowAndActivate(TForm* form);
 

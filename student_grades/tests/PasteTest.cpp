@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "WindowSupport.h"
 #include "forms/access/Announcements.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -21,23 +22,10 @@ using Row = std::vector<std::string>;
 
 std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 
-// Ctrl+V on the grid, as a user pastes, with the text on the clipboard.
-std::vector<ModalBox> paste(const std::string& text, std::vector<Reply> replies = {}) {
-    QApplication::clipboard()->setText(QString::fromStdString(text));
-    Form1->GrdAlumnos->SetFocus();
-    return WithReplies(std::move(replies),
-                       [] { QTest::keyClick(Form1->GrdAlumnos->Table(), Qt::Key_V, Qt::ControlModifier); });
-}
-
 std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
-class AlumnosPaste : public FormTest<TForm1, &Form1> {
-protected:
-    void SetUp() override {
-        std::fill(std::begin(alumnos), std::end(alumnos), Alumno{});
-        FormTest::SetUp();
-    }
-};
+// Each test on a fresh window over fresh data.
+using AlumnosPaste = FreshWindow;
 
 TEST_F(AlumnosPaste, EachLineOfASpreadsheetBecomesAStudentNumberedAfterThoseThere) {
     DecimalSeparatorScope comma(",");  // a Spanish spreadsheet's grades
@@ -45,7 +33,7 @@ TEST_F(AlumnosPaste, EachLineOfASpreadsheetBecomesAStudentNumberedAfterThoseTher
     TypeInto(Form1->EdNota, "9");
     Click(Form1->btnAgregar);
     TypeInto(Form1->EdNombre, "a medio escribir");
-    EXPECT_TRUE(paste("Luis\t7,1\r\nBea\t8,3\r\n   \t -2 \r\n").empty());
+    EXPECT_TRUE(PasteInto(Form1->GrdAlumnos, "Luis\t7,1\r\nBea\t8,3\r\n   \t -2 \r\n").empty());
     EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "9"},
                                         {"2", "Luis", "7,09999990463257"},
                                         {"3", "Bea", "8,30000019073486"},
@@ -59,20 +47,21 @@ TEST_F(AlumnosPaste, EachLineOfASpreadsheetBecomesAStudentNumberedAfterThoseTher
 }
 
 TEST_F(AlumnosPaste, WhatCopiarTodoCopiedPastesBackAsTheSameTableInAFreshWindow) {
-    for (const char* entered : {"Carla\t7", "Ana\t9.5", "Ñandú Pérez\t8.3", "Ana\t-1e-7"}) paste(entered);
+    for (const char* entered : {"Carla\t7", "Ana\t9.5", "Ñandú Pérez\t8.3", "Ana\t-1e-7"})
+        PasteInto(Form1->GrdAlumnos, entered);
     Click(Form1->btnOrdenAlfabetico);
     const std::vector<Row> before = rows();
     const std::string copied = CopyFromMenu(Form1->GrdAlumnos->Table(), "Copiar todo");
     EXPECT_EQ(told(), "Copiado: 4 filas");
     ReopenWindow();
     ASSERT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
-    EXPECT_TRUE(paste(copied).empty());
+    EXPECT_TRUE(PasteInto(Form1->GrdAlumnos, copied).empty());
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(told(), "Pegadas 4 filas");
 }
 
 TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
-    paste("Ana\t8.5");
+    PasteInto(Form1->GrdAlumnos, "Ana\t8.5");
     const struct {
         const char* text;
         const char* error;
@@ -91,7 +80,7 @@ TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
     for (const auto& c : refused) {
         SCOPED_TRACE(c.text);
         const std::string toldBefore = told();
-        EXPECT_EQ(paste(c.text, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
+        EXPECT_EQ(PasteInto(Form1->GrdAlumnos, c.text, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
         EXPECT_EQ(n, 1);
         EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"", "", ""}}));
         EXPECT_EQ(told(), toldBefore) << "the error box tells it";
@@ -101,13 +90,14 @@ TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
 TEST_F(AlumnosPaste, ABlockThatWouldPassAHundredStudentsIsRefusedWhole) {
     std::string ninetyEight;
     for (int i = 1; i <= 98; ++i) ninetyEight += "A" + std::to_string(i) + "\t" + std::to_string(i) + "\n";
-    EXPECT_TRUE(paste(ninetyEight).empty());
+    EXPECT_TRUE(PasteInto(Form1->GrdAlumnos, ninetyEight).empty());
     ASSERT_EQ(n, 98);
-    EXPECT_EQ(paste("B\t1\nC\t2\nD\t3", {Reply::Ok()}),
+    EXPECT_EQ(PasteInto(Form1->GrdAlumnos, "B\t1\nC\t2\nD\t3", {Reply::Ok()}),
               std::vector{Message("No se pueden agregar más de 100 alumnos")});
     EXPECT_EQ(n, 98);
     EXPECT_EQ(Form1->GrdAlumnos->RowCount(), 100);
-    EXPECT_TRUE(paste("B\t1\nC\t2").empty()) << "a block that fills the table to 100 goes in";
+    EXPECT_TRUE(PasteInto(Form1->GrdAlumnos, "B\t1\nC\t2").empty())
+        << "a block that fills the table to 100 goes in";
     EXPECT_EQ(n, 100);
     EXPECT_EQ(Form1->GrdAlumnos->Cells(1, 100), "C");
     EXPECT_EQ(Form1->GrdAlumnos->RowCount(), 102);

@@ -16,6 +16,7 @@
 
 #include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
+#include "forms/access/DataRows.h"
 
 namespace {
 
@@ -62,24 +63,6 @@ QString placeOf(const QWidget* control, const QString& name) {
 QString areaOf(const QWidget* control, const QString& name) {
     const QString group = groupOf(control);
     return group.isEmpty() ? name : group;
-}
-
-// A grid's row r is its table's row r - 1, under the header row.
-bool isDataRow(const QTableWidget* table, int row) {
-    if (row < 1 || row > table->rowCount()) return false;
-    if (const QTableWidgetItem* header = table->verticalHeaderItem(row - 1);
-        header && !header->text().isEmpty())
-        return true;
-    for (int c = 0; c < table->columnCount(); ++c)
-        if (const QTableWidgetItem* item = table->item(row - 1, c); item && !item->text().isEmpty())
-            return true;
-    return false;
-}
-
-int dataRowCount(const QTableWidget* table) {
-    int count = 0;
-    for (int row = 1; row <= table->rowCount(); ++row) count += isDataRow(table, row) ? 1 : 0;
-    return count;
 }
 
 // "fila 1: Nombre Ana, Nota 8.5": each cell after its column's header.
@@ -197,7 +180,7 @@ QString HandlerNotes::Notes::text() const {
             auto* table = static_cast<QTableWidget*>(control);
             std::vector<int> rows;
             for (int row : e.rows)
-                if (isDataRow(table, row)) rows.push_back(row);
+                if (IsDataRow(table, row)) rows.push_back(row);
             const QString name = nameOf(table);
             if (rows.size() == 1)
                 written << name + ", " + rowText(table, rows.front());
@@ -206,7 +189,7 @@ QString HandlerNotes::Notes::text() const {
                                .arg(name)
                                .arg(rows.size())
                                .arg(rowText(table, rows.front()));
-            else if (dataRowCount(table) == 0)
+            else if (DataRowCount(table) == 0)
                 emptied << areaOf(table, name);
         } else {
             auto* list = static_cast<QListWidget*>(control);

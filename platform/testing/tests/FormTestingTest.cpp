@@ -7,9 +7,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "testing/FormTesting.h"
+#include "testing/PeakMemory.h"
 
 namespace {
 
@@ -61,6 +64,27 @@ TEST(ExpectSoon, ReportsItsFailureAtTheLineThatWaited) {
     EXPECT_TRUE(failure.nonfatally_failed());
     EXPECT_EQ(failure.line_number(), line);
     EXPECT_STREQ(failure.file_name(), __FILE__);
+}
+
+char* volatile seen = nullptr;
+
+// The paste tests' measure of "refused without being copied": it must see a
+// copy of the size they guard against, freed again before it is read.
+TEST(PeakMemoryGrowth, SeesABlockTouchedAndFreedDuringTheStepAndNotOneBefore) {
+    constexpr std::size_t Size = 64 << 20;
+    auto earlier = std::make_unique<char[]>(Size);
+    std::memset(earlier.get(), 1, Size);
+    earlier.reset();
+    const std::optional<std::size_t> idle = PeakMemoryGrowth([] {});
+    ASSERT_TRUE(idle.has_value()) << "the kernel's high-water mark could not be reset";
+    EXPECT_LT(*idle, Size / 8) << "an earlier peak counted";
+    const std::optional<std::size_t> copying = PeakMemoryGrowth([] {
+        auto copy = std::make_unique<char[]>(Size);
+        std::memset(copy.get(), 1, Size);
+        seen = copy.get();  // so that the compiler keeps the block
+    });
+    ASSERT_TRUE(copying.has_value());
+    EXPECT_GE(*copying, Size * 3 / 4);
 }
 
 }  // namespace

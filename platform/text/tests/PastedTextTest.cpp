@@ -49,6 +49,18 @@ TEST(PastedLines, CountLinesAsTheTextDoesEmptyOnesIncluded) {
     EXPECT_EQ(lines[3].line, 4);
 }
 
+// A list's paste: each cell an item, counted all, kept only as far as the
+// table has room, so that a block of far too many is never held whole.
+TEST(PastedCells, KeepsAsManyAsThereIsRoomForAndCountsThemAll) {
+    const PastedBlock block = PastedCells("1\t2\n\n3\n4\t5\t6\n\n", 3);
+    EXPECT_EQ(block.count, 7u) << "the empty line inside is an item; those at the end are not";
+    ASSERT_EQ(block.first.size(), 3u);
+    EXPECT_EQ(cellsOf(block.first), (std::vector<Cells>{{"1"}, {"2"}, {""}}));
+    EXPECT_EQ(block.first[2].line, 2);
+    EXPECT_EQ(PastedCells("", 100).count, 0u);
+    EXPECT_EQ(PastedCells("7\r\n8", 0).first.size(), 0u);
+}
+
 TEST(CheckPastedLine, NamesTheLineOfWhatARowCheckRaises) {
     try {
         CheckPastedLine(7, [] { return 0; });
