@@ -18,6 +18,7 @@
 #include "forms/Edit.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/TextAccessible.h"
+#include "forms/access/TextOnTheBus.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ Window& window() {
         static char name[] = "fuzz_text_interfaces";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        GuardTextOnTheBus();  // as the application installs it at its start
         return new Window;
     }();
     return *made;

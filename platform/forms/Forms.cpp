@@ -19,6 +19,8 @@
 #include "forms/QtTranslations.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
+#include "forms/access/Captions.h"
+#include "forms/access/TextOnTheBus.h"
 #include "forms/access/WindowAccessible.h"
 #include "text/Conversions.h"
 
@@ -33,33 +35,6 @@ AnsiString programFileName() {
 }
 
 }  // namespace
-
-bool RunGuarded(const std::function<void()>& handler) {
-    std::unique_ptr<Exception> failure;
-    try {
-        handler();
-        return true;
-    } catch (const Exception& exception) {
-        failure = std::make_unique<Exception>(exception.Message);
-    } catch (const std::bad_alloc&) {
-        failure = std::make_unique<Exception>("Memoria insuficiente");
-    } catch (...) {
-        failure = std::make_unique<Exception>("");
-    }
-    if (!Application) return false;
-    try {
-        Application->ShowException(failure.get());
-    } catch (...) {
-        // Nothing may unwind into Qt's event loop, not even a failed error box.
-    }
-    return false;
-}
-
-void RunHandler(const std::function<void()>& handler) {
-    TellHandlerStarted();
-    const bool endedWell = RunGuarded(handler);
-    TellHandlerEnded(endedWell);
-}
 
 // ---- TForm ----
 
@@ -201,7 +176,14 @@ void TApplication::Initialize() {
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeyboard(qt_.get());
-    TakeHandlerNotes();
+    // What our interfaces answer reaches the bus through its guard, from the
+    // start; and every handler's work is told to a screen reader as it ends.
+    GuardTextOnTheBus();
+    static const Listening handlerNotes({
+        .started = BeginHandlerNotes,
+        .ended = EndHandlerNotes,
+        .boxOpening = DropNotesBeforeBox,
+    });
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "forms/Controls.h"
+#include "forms/Handlers.h"
 #include "text/AnsiString.h"
 #include "text/Exceptions.h"
 
@@ -27,15 +28,6 @@ class QWidget;
 class TForm;
 
 constexpr int NoTabStop = -1;
-
-// Runs a call; whatever escapes it is shown with Application->ShowException,
-// so no exception ever unwinds through Qt's event loop. True when nothing escaped.
-bool RunGuarded(const std::function<void()>& handler);
-
-// Runs a window's handler guarded, its start and its end told to the
-// listeners (forms/FormEvents.h). The form runs every click handler of its
-// layout through it.
-void RunHandler(const std::function<void()>& handler);
 
 // What a layout row may add to its member, name and bounds, given by name:
 // {.parent = &TForm1::GroupBox1, .caption = "x", .tabOrder = 0}.

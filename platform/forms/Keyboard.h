@@ -1,21 +1,10 @@
 #pragma once
 // Keyboard behaviour shared by every window and box.
 
-#include <QChar>
-#include <QString>
-
 class QApplication;
 class QDialog;
 class QKeyEvent;
 class QWidget;
-
-// A caption's accelerator: the letter after a single "&", upper case ("&&" is
-// a literal ampersand); null where it has none.
-QChar AcceleratorOf(const QString& caption);
-
-// A caption as it is read: without the "&" that marks its accelerator, "&&"
-// as one ampersand, the blanks around it dropped.
-QString WithoutAccelerator(const QString& caption);
 
 // Installs, for every window of the application:
 // - the numeric keypad's decimal key types the user's decimal separator in

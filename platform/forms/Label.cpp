@@ -9,6 +9,7 @@
 #include "forms/WholeText.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
+#include "forms/access/Captions.h"
 
 // Labels draw their text from the top-left corner, as the designed layouts
 // expect. A result label may have its own background, a colour of the palette

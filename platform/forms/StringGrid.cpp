@@ -13,7 +13,7 @@
 
 #include "forms/Colours.h"
 #include "forms/ContextMenus.h"
-#include "forms/Forms.h"
+#include "forms/Handlers.h"
 #include "forms/QtBridge.h"
 #include "forms/RowCopy.h"
 #include "forms/WholeText.h"

@@ -26,6 +26,7 @@
 #include "forms/Controls.h"
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
+#include "forms/access/Captions.h"
 
 std::ostream& operator<<(std::ostream& out, const ModalBox& box) {
     const char* kind = box.kind == ModalBox::Kind::Message ? "message"

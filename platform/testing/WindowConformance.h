@@ -28,6 +28,7 @@
 
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
+#include "forms/access/Captions.h"
 #include "testing/Contrast.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"

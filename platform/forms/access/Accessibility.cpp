@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "forms/access/TextAccessible.h"
-#include "forms/access/TextOnTheBus.h"
 
 namespace {
 
@@ -83,9 +82,6 @@ void MarkForInterface(QWidget* widget, const char* property, InterfaceFactory fa
         QAccessible::installFactory(factory);
         installed.push_back(factory);
     }
-    // What our interfaces answer reaches the bus through its guard.
-    static const bool guarded = (GuardTextOnTheBus(), true);
-    (void)guarded;
     widget->setProperty(property, true);
 }
 

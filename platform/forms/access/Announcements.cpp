@@ -14,8 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "forms/FormEvents.h"
-#include "forms/Keyboard.h"
+#include "forms/access/Captions.h"
 #include "forms/access/DataRows.h"
 
 namespace {
@@ -251,24 +250,28 @@ void NoteFocus(QWidget* control) {
     if (auto* notes = HandlerNotes::Running()) notes->focus = control;
 }
 
-void TakeHandlerNotes() {
-    // The notes of the handlers running, the innermost last.
+namespace {
+
+// The notes of the handlers running, the innermost last.
+std::vector<std::unique_ptr<HandlerNotes>>& runningNotes() {
     static std::vector<std::unique_ptr<HandlerNotes>> running;
-    static const Listening listening({
-        .started = [] { running.push_back(std::make_unique<HandlerNotes>()); },
-        .ended =
-            [](bool endedWell) {
-                if (running.empty()) return;
-                const std::unique_ptr<HandlerNotes> notes = std::move(running.back());
-                running.pop_back();
-                if (endedWell) notes->Tell();
-            },
-        // A box speaks for what the handler did before it.
-        .boxOpening =
-            [] {
-                if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
-            },
-    });
+    return running;
+}
+
+}  // namespace
+
+void BeginHandlerNotes() { runningNotes().push_back(std::make_unique<HandlerNotes>()); }
+
+void EndHandlerNotes(bool endedWell) {
+    if (runningNotes().empty()) return;
+    const std::unique_ptr<HandlerNotes> notes = std::move(runningNotes().back());
+    runningNotes().pop_back();
+    if (endedWell) notes->Tell();
+}
+
+// A box speaks for what the handler did before it.
+void DropNotesBeforeBox() {
+    if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
 }
 
 void NoteInstead(QWidget* window, const QString& text) {

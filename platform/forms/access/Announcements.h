@@ -13,9 +13,13 @@
 class QString;
 class QWidget;
 
-// From now on every handler of a window takes its notes, told when it ends
-// well (forms/FormEvents.h); the application starts it as it initializes.
-void TakeHandlerNotes();
+// The notes of the handlers as they run, one inside another: begun as a
+// handler starts, announced as it ends well, and, when a box is about to
+// open, dropped for what the running handler did before it. The forms call
+// these as they run each handler (forms/FormEvents.h).
+void BeginHandlerNotes();
+void EndHandlerNotes(bool endedWell);
+void DropNotesBeforeBox();
 
 // What the running handler did, kept while it runs. The controls' notes go to
 // the innermost one; with none (the window being built), they go nowhere.

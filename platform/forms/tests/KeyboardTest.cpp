@@ -16,6 +16,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/Keyboard.h"
+#include "forms/access/Captions.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 
