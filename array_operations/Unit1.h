@@ -3,7 +3,11 @@
 // prompts, listed in a list box, searched, removed, changed, inserted, sorted.
 
 #include "Unit2.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
 #include "forms/Forms.h"
+#include "forms/Label.h"
+#include "forms/ListBox.h"
 
 class TForm1 : public TForm {
 public:

@@ -3,7 +3,7 @@
 // array it is given and keeps nothing between calls. Only ingresar and mostrar
 // know a control, the list box they write into.
 
-#include "forms/Controls.h"
+#include "forms/ListBox.h"
 
 // Empties the list box, then asks for elements 0 to n-1 one by one, storing and
 // listing each; a rejected answer ends the fill with its error.

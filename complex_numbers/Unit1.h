@@ -6,7 +6,10 @@
 
 #include "Grafica.h"
 #include "Unitcomplejo.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
 #include "forms/Forms.h"
+#include "forms/Label.h"
 
 class TForm1 : public TForm {
 public:

@@ -3,7 +3,11 @@
 // and the equation of the least-squares line through them.
 
 #include "Unitpunto.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
 #include "forms/Forms.h"
+#include "forms/Label.h"
+#include "forms/StringGrid.h"
 
 class TForm1 : public TForm {
 public:

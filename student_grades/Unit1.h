@@ -3,7 +3,11 @@
 // alphabetical order or in order of merit.
 
 #include "Unitvectoralumnos.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
 #include "forms/Forms.h"
+#include "forms/Label.h"
+#include "forms/StringGrid.h"
 
 class TForm1 : public TForm {
 public:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <new>
 
+#include "forms/Button.h"
 #include "forms/Dialogs.h"
 #include "forms/FormEvents.h"
 #include "forms/Keyboard.h"

@@ -11,6 +11,10 @@
 // attaches to it (a chart) and then fires OnCreate. CreateForm runs every click
 // handler through RunHandler: guarded, so no exception enters Qt, and told to
 // whoever listens (forms/FormEvents.h).
+//
+// A window's unit includes the headers of the control kinds it holds
+// ("forms/Button.h", "forms/StringGrid.h"; all of them: "forms/Controls.h"),
+// so that a change to one kind rebuilds only its users.
 
 #include <concepts>
 #include <functional>
@@ -18,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "forms/Controls.h"
+#include "forms/Control.h"
 #include "forms/Handlers.h"
 #include "text/AnsiString.h"
 #include "text/Exceptions.h"
@@ -26,6 +30,7 @@
 class QApplication;
 class QWidget;
 class TForm;
+class TGroupBox;
 
 constexpr int NoTabStop = -1;
 

@@ -13,6 +13,10 @@
 
 #include "forms/Forms.h"
 
+class TButton;
+class TEdit;
+class TStringGrid;
+
 // Qt's own checks report to QTest alone: inside a GoogleTest test a failed
 // QVERIFY or QTRY_COMPARE returns quietly and the test passes. Here they do not
 // compile; ExpectSoon waits, and GoogleTest's assertions check.

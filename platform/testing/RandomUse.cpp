@@ -10,6 +10,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "forms/Controls.h"
+
 namespace {
 
 std::uint64_t chosenSeed() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/FormEvents.h"
 #include "forms/Forms.h"

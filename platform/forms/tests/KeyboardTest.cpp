@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/Keyboard.h"

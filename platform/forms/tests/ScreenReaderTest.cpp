@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/access/Announcements.h"

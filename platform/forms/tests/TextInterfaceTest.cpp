@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/Controls.h"
 #include "forms/Edit.h"
 #include "forms/Forms.h"
 #include "forms/QtBridge.h"
