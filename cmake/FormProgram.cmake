@@ -96,23 +96,16 @@ function(add_form_tests name)
     gtest_discover_tests(${name}_logic_tests)
   endif()
   add_executable(${name}_tests ${arg_SOURCES})
-  target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing shell::resources)
+  target_link_libraries(${name}_tests PRIVATE ${name}_window platform::testing platform::conformance
+    shell::resources)
   # The soak tests (*.Soak*) are left to scripts/soak; the chart's opening
   # beside the window runs on the screens below.
   gtest_discover_tests(${name}_tests TEST_FILTER "-*.Soak*:*.ChartOpensBeside*" DISCOVERY_TIMEOUT 60)
-  # The soak of fillings and emptyings, for a window whose description fills
-  # and empties it, is short: it runs with the rest, but not under
-  # AddressSanitizer, which holds freed memory back.
-  set(fills OFF)
-  foreach(source IN LISTS arg_SOURCES)
-    file(READ ${source} text)
-    string(FIND "${text}" "FillAndEmpty()" at)
-    if(at GREATER -1)
-      set(fills ON)
-    endif()
-  endforeach()
-  if(fills AND NOT SANITIZE)
-    add_test(NAME ${name}_fillings_soak COMMAND ${name}_tests --gtest_filter=*.SoakOfAHundredFillings*)
+  # The soak of fillings and emptyings is short: it runs with the rest where
+  # the window has one (a window that fills and empties registers it), but not
+  # under AddressSanitizer, which holds freed memory back.
+  if(NOT SANITIZE)
+    gtest_discover_tests(${name}_tests TEST_FILTER "*.SoakOfAHundredFillings*" DISCOVERY_TIMEOUT 60)
   endif()
   # The window on small screens at high scale factors: 1366x768 at 1.5 and
   # 1280x1024 at 2; its chart, opened by F11, beside it on 1280x1024 at 1 and

@@ -437,4 +437,4 @@ struct ArregloWindowTraits {
         for (int i = 0; i < n; ++i) ASSERT_EQ(lines->Strings(i), FloatToStr(datos[i])) << "element " << i;
     }
 };
-INSTANTIATE_TYPED_TEST_SUITE_P(ArregloWindow, WindowConformance, ArregloWindowTraits);
+INSTANTIATE_WINDOW_CONFORMANCE(ArregloWindow, ArregloWindowTraits);

@@ -203,4 +203,4 @@ struct ComplejosWindowTraits {
         before = now;
     }
 };
-INSTANTIATE_TYPED_TEST_SUITE_P(ComplejosWindow, WindowConformance, ComplejosWindowTraits);
+INSTANTIATE_WINDOW_CONFORMANCE(ComplejosWindow, ComplejosWindowTraits);

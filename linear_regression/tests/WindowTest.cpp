@@ -413,4 +413,4 @@ struct RegresionWindowTraits {
         equationBefore = equation;
     }
 };
-INSTANTIATE_TYPED_TEST_SUITE_P(RegresionWindow, WindowConformance, RegresionWindowTraits);
+INSTANTIATE_WINDOW_CONFORMANCE(RegresionWindow, RegresionWindowTraits);

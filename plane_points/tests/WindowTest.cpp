@@ -333,4 +333,4 @@ struct PuntosWindowTraits {
         before = now;
     }
 };
-INSTANTIATE_TYPED_TEST_SUITE_P(PuntosWindow, WindowConformance, PuntosWindowTraits);
+INSTANTIATE_WINDOW_CONFORMANCE(PuntosWindow, PuntosWindowTraits);

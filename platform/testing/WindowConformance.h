@@ -15,7 +15,11 @@
 //         static inline const std::vector<std::string> tabOrder = {"EdNombre", ...};
 //         ...
 //     };
-//     INSTANTIATE_TYPED_TEST_SUITE_P(AlumnosWindow, WindowConformance, AlumnosWindowTraits);
+//     INSTANTIATE_WINDOW_CONFORMANCE(AlumnosWindow, AlumnosWindowTraits);
+//
+// The tests themselves are compiled once (WindowConformance.cpp, linked into
+// every program's tests): the description is turned into a WindowUnderTest,
+// which they read at run time.
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -23,7 +27,9 @@
 #include <QWidget>
 #include <concepts>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Keyboard.h"
@@ -82,170 +88,108 @@ concept WindowDescription = requires(const RandomAction& action) {
     // by its own button (for the soak of such cycles).
 };
 
+// A window's description as the tests read it, each control reached through
+// the form that is open at the time.
+struct WindowUnderTest {
+    using Field = std::pair<std::function<TEdit*()>, std::string>;
+
+    std::string name;            // the suite's, as the test names show it
+    std::function<void()> open;  // the data afresh, the window created and shown
+    std::function<TForm*()> form;
+    Bounds designed;
+    std::vector<std::string> tabOrder;
+    std::vector<Field> fieldNames;
+    std::vector<Field> entry;
+    std::function<void()> expectNothingDone;
+    std::function<std::vector<AltPress>()> accelerators;
+    std::function<TButton*()> closeButton;
+    std::function<void()> showResults;
+    std::function<std::vector<TEdit*>()> randomEdits;
+    std::function<std::vector<TButton*>()> randomButtons;
+    std::function<void(const RandomAction&)> checkAfterRandomAction;
+    std::function<void()> afterRandomUse;  // empty where the window says nothing
+    std::function<void()> fillAndEmpty;    // empty where it has nothing to fill
+};
+
+void PrintTo(const WindowUnderTest& window, std::ostream* out);
+
 // The window of the description, opened afresh for each test (Reset() before,
 // Opened() after), with a random user beside it.
-template <class W>
-class WindowConformance : public FormTest<typename W::Form, W::global> {
-    static_assert(WindowDescription<W>, "the description lacks something every window is tested by");
-
+class WindowConformance : public ::testing::TestWithParam<WindowUnderTest> {
 protected:
-    using Form = typename W::Form;
+    void SetUp() override;
+    void TearDown() override;
 
-    void SetUp() override {
-        if constexpr (requires { W::Reset(); }) W::Reset();
-        FormTest<Form, W::global>::SetUp();
-        if constexpr (requires { W::Opened(); }) W::Opened();
-    }
-
-    static Form* form() { return *W::global; }
-
-    template <class C>
-    static std::vector<C*> controls(const std::vector<C * Form::*>& members) {
-        std::vector<C*> found;
-        for (C* Form::*member : members) found.push_back(form()->*member);
-        return found;
-    }
-
-    // The window as a soak uses it: reopened afresh, as for a new test.
-    RandomUser::SoakedWindow Soaked() {
-        return {[this]() -> TForm* {
-                    this->ReopenWindow();
-                    return form();
-                },
-                [] { return controls(W::randomEdits); }, [] { return controls(W::randomButtons); }};
-    }
+    // The window destroyed and opened afresh, as for a new test.
+    void ReopenWindow();
+    const WindowUnderTest& window() const { return GetParam(); }
+    TForm* form() const { return GetParam().form(); }
 
     RandomUser user;
 };
 
-TYPED_TEST_SUITE_P(WindowConformance);
+// The soak of a hundred fillings and emptyings: registered only for a window
+// that fills and empties (FillAndEmpty()).
+class WindowFillings : public WindowConformance {};
 
-TYPED_TEST_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
-    ExpectPlacedOnScreen(this->form(), TypeParam::Form::TFORM1.bounds);
-}
-
-TYPED_TEST_P(WindowConformance, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes) {
-    ExpectTextsReadableInEveryPalette([this]() -> TForm* {
-        this->ReopenWindow();
-        TypeParam::ShowResults();
-        return this->form();
-    });
-}
-
-TYPED_TEST_P(WindowConformance, EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel) {
-    ExpectReadableByScreenReaders(this->form());
-    for (const auto& [field, name] : TypeParam::fieldNames) {
-        QWidget* edit = (this->form()->*field)->Widget();
-        EXPECT_EQ(edit->accessibleName().toStdString(), name) << edit->objectName().toStdString();
-    }
-}
-
-TYPED_TEST_P(WindowConformance, TabWalksTheLayoutOrderAndComesBackRound) {
-    ExpectTabWalk(TypeParam::tabOrder);
-}
-
-TYPED_TEST_P(WindowConformance, EnterPressesEachFocusedButtonAndNothingFromAField) {
-    ExpectEnterPressesFocusedButtonsOnly(this->form());
-}
-
-TYPED_TEST_P(WindowConformance, AltWithALetterNoButtonCarriesTypesNothing) {
-    ExpectAltWithUnusedLettersDoesNothing(this->form());
-}
-
-TYPED_TEST_P(WindowConformance, EnterAfterTypingClicksNothingAndEachAcceleratorClicksItsButton) {
-    TForm* form = this->form();
-    ASSERT_FALSE(TypeParam::entry.empty());
-    for (const auto& [field, text] : TypeParam::entry) TypeInto(this->form()->*field, text);
-    // No button is the default.
-    QWidget* last = (this->form()->*TypeParam::entry.back().field)->Widget();
-    EXPECT_EQ(WithReplies({}, [last] { QTest::keyClick(last, Qt::Key_Return); }), std::vector<ModalBox>{});
-    TypeParam::ExpectNothingDone();
-
-    for (const AltPress& press : TypeParam::Accelerators()) {
-        SCOPED_TRACE("Alt+" + QKeySequence(press.key).toString().toStdString());
-        if (press.first) press.first();
-        EXPECT_EQ(WithReplies(press.replies, [&] { PressAlt(form, press.key); }), press.boxes);
-        if (press.expect) press.expect();
-    }
-}
-
-// A number typed too long for its field: once the keyboard moves on, the field
-// shows its beginning, shortened inside its digits, never its last digits
-// alone ("6789e30" of "-1,23456789e30"). The window losing the keyboard and
-// getting it back leaves the caret where the typing was.
-TYPED_TEST_P(WindowConformance, ANumberTooLongForItsFieldShowsItsBeginningOnceTheKeyboardLeaves) {
-    for (const auto& entry : TypeParam::entry) {
-        TEdit* edit = this->form()->*entry.field;
-        QLineEdit* line = edit->LineEdit();
-        SCOPED_TRACE(line->objectName().toStdString());
-        line->setFocus(Qt::TabFocusReason);
-        ExpectSoon([line] { return line->hasFocus(); }, "the field to take the keyboard");
-        TypeInto(edit, "-1.2345678901234567890123456789e30");
-        const QString typed = line->text();
-
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ExpectSoon([&other] { return other.isActiveWindow(); }, "another window to take the keyboard");
-        this->form()->Window()->activateWindow();
-        ExpectSoon([line] { return line->hasFocus(); }, "the keyboard back in the field");
-        EXPECT_EQ(line->cursorPosition(), typed.size()) << "the caret left where the typing was";
-        QTest::keyClicks(line, "7");
-        EXPECT_EQ(line->text(), typed + "7");
-        QTest::keyClick(line, Qt::Key_Backspace);
-
-        QTest::keyClick(line, Qt::Key_Tab);
-        ExpectSoon([line] { return !line->hasFocus(); }, "Tab to move on");
-        EXPECT_EQ(line->cursorPosition(), 0) << "the beginning is what shows";
-        ExpectCutMarkedAndWhole(edit);
-    }
-}
-
-TYPED_TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAndByAClick) {
-    const auto closes = [this](const char* how, const std::function<void(TButton*)>& press) {
-        SCOPED_TRACE(how);
-        press(this->form()->*TypeParam::closeButton);
-        ExpectSoon([this] { return !this->form()->Window()->isVisible(); }, "the window to close");
+template <WindowDescription W>
+WindowUnderTest DescribedWindow(std::string name) {
+    static_assert(WindowDescription<W>, "the description lacks something every window is tested by");
+    using F = typename W::Form;
+    auto fields = [](const std::vector<FieldText<F>>& described) {
+        std::vector<WindowUnderTest::Field> found;
+        for (const FieldText<F>& field : described)
+            found.push_back({[member = field.field] { return (*W::global)->*member; }, field.text});
+        return found;
     };
-    const QString caption = ToQString((this->form()->*TypeParam::closeButton)->Caption());
-    if (const QChar letter = AcceleratorOf(caption); !letter.isNull()) {
-        const Qt::Key key = Qt::Key(letter.unicode());
-        closes("by its accelerator", [this, key](TButton*) { PressAlt(this->form(), key); });
-        this->ReopenWindow();
-    }
-    closes("by a click", [](TButton* button) { Click(button); });
+    WindowUnderTest window;
+    window.name = std::move(name);
+    window.open = [] {
+        if constexpr (requires { W::Reset(); }) W::Reset();
+        Application->CreateForm(W::global);
+        ShowAndActivate(*W::global);
+        if constexpr (requires { W::Opened(); }) W::Opened();
+    };
+    window.form = []() -> TForm* { return *W::global; };
+    window.designed = F::TFORM1.bounds;
+    window.tabOrder = W::tabOrder;
+    window.fieldNames = fields(W::fieldNames);
+    window.entry = fields(W::entry);
+    window.expectNothingDone = [] { W::ExpectNothingDone(); };
+    window.accelerators = [] { return W::Accelerators(); };
+    window.closeButton = [] { return (*W::global)->*W::closeButton; };
+    window.showResults = [] { W::ShowResults(); };
+    window.randomEdits = [] {
+        std::vector<TEdit*> found;
+        for (TEdit* F::*member : W::randomEdits) found.push_back((*W::global)->*member);
+        return found;
+    };
+    window.randomButtons = [] {
+        std::vector<TButton*> found;
+        for (TButton* F::*member : W::randomButtons) found.push_back((*W::global)->*member);
+        return found;
+    };
+    window.checkAfterRandomAction = [](const RandomAction& action) { W::CheckAfterRandomAction(action); };
+    if constexpr (requires { W::AfterRandomUse(); }) window.afterRandomUse = [] { W::AfterRandomUse(); };
+    if constexpr (requires { W::FillAndEmpty(); }) window.fillAndEmpty = [] { W::FillAndEmpty(); };
+    return window;
 }
 
-TYPED_TEST_P(WindowConformance, TenThousandRandomActionsKeepWhatItShowsInStepWithItsData) {
-    this->user.Run(this->form(), this->controls(TypeParam::randomEdits),
-                   this->controls(TypeParam::randomButtons), 10000, TypeParam::CheckAfterRandomAction);
-    if constexpr (requires { TypeParam::AfterRandomUse(); }) TypeParam::AfterRandomUse();
-}
-
-// Outside the normal run (scripts/soak): add_form_tests leaves out *.Soak*.
-TYPED_TEST_P(WindowConformance, SoakOfAHundredThousandActionsNeitherGrowsNorSlows) {
-    this->user.Soak(this->Soaked(), TypeParam::CheckAfterRandomAction);
-}
-
-// A hundred fillings of the window, each emptied by its button: what was typed
-// and emptied leaves nothing behind (scripts/soak too).
-TYPED_TEST_P(WindowConformance, SoakOfAHundredFillingsAndEmptyingsStaysFlat) {
-    if constexpr (requires { TypeParam::FillAndEmpty(); })
-        SoakInCycles(
-            this->form()->Caption(), 100, [] { TypeParam::FillAndEmpty(); }, 1.0);
+// The windows of W that fill and empty: it, or none.
+template <WindowDescription W>
+std::vector<WindowUnderTest> FillingWindows(std::string name) {
+    if constexpr (requires { W::FillAndEmpty(); })
+        return {DescribedWindow<W>(std::move(name))};
     else
-        GTEST_SKIP() << "the window has nothing to fill and empty";
+        return {};
 }
 
-REGISTER_TYPED_TEST_SUITE_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere,
-                            EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes,
-                            EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel,
-                            TabWalksTheLayoutOrderAndComesBackRound,
-                            EnterPressesEachFocusedButtonAndNothingFromAField,
-                            AltWithALetterNoButtonCarriesTypesNothing,
-                            EnterAfterTypingClicksNothingAndEachAcceleratorClicksItsButton,
-                            ANumberTooLongForItsFieldShowsItsBeginningOnceTheKeyboardLeaves,
-                            TheCloseButtonClosesTheWindowByItsAcceleratorAndByAClick,
-                            TenThousandRandomActionsKeepWhatItShowsInStepWithItsData,
-                            SoakOfAHundredThousandActionsNeitherGrowsNorSlows,
-                            SoakOfAHundredFillingsAndEmptyingsStaysFlat);
+std::string WindowTestName(const ::testing::TestParamInfo<WindowUnderTest>& info);
+
+// Registers every window test for the window that W describes, under the
+// suite name given (AlumnosWindow).
+#define INSTANTIATE_WINDOW_CONFORMANCE(suite, W)                                                      \
+    INSTANTIATE_TEST_SUITE_P(suite, WindowConformance, ::testing::Values(DescribedWindow<W>(#suite)), \
+                             WindowTestName);                                                         \
+    INSTANTIATE_TEST_SUITE_P(suite, WindowFillings, ::testing::ValuesIn(FillingWindows<W>(#suite)),   \
+                             WindowTestName)

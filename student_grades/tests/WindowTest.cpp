@@ -247,4 +247,4 @@ struct AlumnosWindowTraits {
     }
     static void AfterRandomUse() { EXPECT_GT(n, 0) << "the random user never added a student"; }
 };
-INSTANTIATE_TYPED_TEST_SUITE_P(AlumnosWindow, WindowConformance, AlumnosWindowTraits);
+INSTANTIATE_WINDOW_CONFORMANCE(AlumnosWindow, AlumnosWindowTraits);
