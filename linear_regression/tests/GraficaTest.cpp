@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "Grafica.h"
 #include "Unit1.h"
+#include "chart/ChartLayout.h"
 #include "text/DecimalSeparatorScope.h"
 
 namespace {
@@ -24,7 +30,6 @@ TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     EXPECT_EQ(model.description, "3 puntos; recta Y = 2 X + 1; R² = 1");
     EXPECT_TRUE(model.bars.empty());
     EXPECT_TRUE(model.segments.empty());
-    EXPECT_FALSE(model.equalScale);  // each axis fitted to the points
 }
 
 // The legend and the description carry the text EdEcuacion shows, without the
@@ -87,16 +92,37 @@ TEST(RegresionGrafica, WithoutACurrentLine) {
 }
 
 // A unit of x and one of y have lengths of their own, whatever the ranges: the
-// points fill the plot along each axis (years against thousands, too).
+// points fill the plot along each axis (years against thousands, too), where
+// one scale for both would squeeze them into a strip along one.
 TEST(RegresionGrafica, KeepsItsOwnScalesForEveryRange) {
-    const Punto lejanos[] = {{0, 0}, {1, 1000}}, iguales[] = {{0, 5}, {1, 5}}, diez[] = {{0, 0}, {10, 1}},
-                solo[] = {{3, 3}}, comparables[] = {{0, 0}, {2, 3}}, anios[] = {{2015, 1550}, {2024, 12350}};
-    EXPECT_FALSE(grafica(lejanos, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(grafica(iguales, 2, std::nullopt).equalScale);  // one span zero
-    EXPECT_FALSE(grafica(diez, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(grafica(solo, 1, std::nullopt).equalScale);
-    EXPECT_FALSE(grafica(comparables, 2, std::nullopt).equalScale);
-    EXPECT_FALSE(grafica(anios, 2, Recta{1200, -2416450}).equalScale);
+    const struct {
+        const char* what;
+        std::vector<Punto> puntos;
+        std::optional<Recta> recta;
+    } cases[] = {
+        {"far apart in y", {{0, 0}, {1, 1000}}, std::nullopt},
+        {"the same y", {{0, 5}, {1, 5}}, std::nullopt},
+        {"far apart in x", {{0, 0}, {10, 1}}, std::nullopt},
+        {"one point", {{3, 3}}, std::nullopt},
+        {"comparable spans", {{0, 0}, {2, 3}}, std::nullopt},
+        {"years against thousands", {{2015, 1550}, {2024, 12350}}, Recta{1200, -2416450}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartModel model = grafica(c.puntos.data(), static_cast<int>(c.puntos.size()), c.recta);
+        const ChartLayout layout = LayOutChart(model, QRectF(0, 0, 480, 360), QApplication::font());
+        const auto [left, right] = std::minmax({c.puntos.front().x, c.puntos.back().x});
+        const auto [low, high] = std::minmax({c.puntos.front().y, c.puntos.back().y});
+        const QPointF first = layout.map(left, low), last = layout.map(right, high);
+        EXPECT_TRUE(layout.plot.adjusted(-1, -1, 1, 1).contains(first)) << first.x() << ", " << first.y();
+        EXPECT_TRUE(layout.plot.adjusted(-1, -1, 1, 1).contains(last)) << last.x() << ", " << last.y();
+        if (right > left) {
+            EXPECT_GE(last.x() - first.x(), 0.7 * layout.plot.width());
+        }
+        if (high > low) {
+            EXPECT_GE(first.y() - last.y(), 0.7 * layout.plot.height());
+        }
+    }
 }
 
 }  // namespace
