@@ -4,9 +4,8 @@
 // regresion itself uses), to check regresion against. Every float is a
 // rational, so the sums and the normal equations are exact; nothing is rounded.
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <bit>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

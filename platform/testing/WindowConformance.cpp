@@ -31,7 +31,6 @@ void WindowConformance::ReopenWindow() {
 // A program whose window has nothing to fill and empty has no such soak.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WindowFillings);
 
-
 TEST_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere) {
     ExpectPlacedOnScreen(form(), window().designed);
 }
@@ -52,9 +51,7 @@ TEST_P(WindowConformance, EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfI
     }
 }
 
-TEST_P(WindowConformance, TabWalksTheLayoutOrderAndComesBackRound) {
-    ExpectTabWalk(window().tabOrder);
-}
+TEST_P(WindowConformance, TabWalksTheLayoutOrderAndComesBackRound) { ExpectTabWalk(window().tabOrder); }
 
 TEST_P(WindowConformance, EnterPressesEachFocusedButtonAndNothingFromAField) {
     ExpectEnterPressesFocusedButtonsOnly(form());
@@ -129,7 +126,8 @@ TEST_P(WindowConformance, TheCloseButtonClosesTheWindowByItsAcceleratorAndByACli
 }
 
 TEST_P(WindowConformance, TenThousandRandomActionsKeepWhatItShowsInStepWithItsData) {
-    user.Run(form(), window().randomEdits(), window().randomButtons(), 10000, window().checkAfterRandomAction);
+    user.Run(form(), window().randomEdits(), window().randomButtons(), 10000,
+             window().checkAfterRandomAction);
     if (window().afterRandomUse) window().afterRandomUse();
 }
 
