@@ -37,7 +37,7 @@ std::vector<ModalBox> fill(const std::vector<std::string>& answers) {
     return WithReplies(replies, [] { Click(Form1->btnIngresar); });
 }
 
-std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
+std::string lastAnnouncement() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
 // Each test on a fresh window over fresh data.
 using ArregloPaste = FreshWindow;
@@ -49,7 +49,7 @@ TEST_F(ArregloPaste, NumbersOnePerLineOrPerCellAreAppendedAfterTheElementsInUse)
     EXPECT_EQ(items(), (Items{"1", "2", "3", "4", "0.100000001490116"}));
     EXPECT_EQ(n, 5);
     EXPECT_EQ(datos[4], 0.1f);
-    EXPECT_EQ(told(), "Pegadas 3 líneas");
+    EXPECT_EQ(lastAnnouncement(), "Pegadas 3 líneas");
     EXPECT_EQ(Form1->edN->Text(), "2") << "as after Insertar, the count typed stays";
 }
 
@@ -78,7 +78,7 @@ TEST_F(ArregloPaste, WhatCopiarTodoCopiedPastesBackAsTheSameListInAFreshWindow) 
     fill({"5", "-1", "8.3"});
     const Items before = items();
     const std::string copied = CopyFromMenu(Form1->LstNum->List(), "Copiar todo");
-    EXPECT_EQ(told(), "Copiado: 3 líneas");
+    EXPECT_EQ(lastAnnouncement(), "Copiado: 3 líneas");
     ReopenWindow();
     n = 0;
     QApplication::clipboard()->setText(QString::fromStdString(copied));
@@ -88,13 +88,13 @@ TEST_F(ArregloPaste, WhatCopiarTodoCopiedPastesBackAsTheSameListInAFreshWindow) 
 
 TEST_F(ArregloPaste, AFillThatEndsWellIsHeardAsOrdenarIs) {
     fill({"9", "1", "5"});
-    EXPECT_EQ(told(), "Elementos: 9, 1, 5");
+    EXPECT_EQ(lastAnnouncement(), "Elementos: 9, 1, 5");
     Click(Form1->brnOrdenar);
-    EXPECT_EQ(told(), "Elementos: 1, 5, 9");
+    EXPECT_EQ(lastAnnouncement(), "Elementos: 1, 5, 9");
     // A fill cut short is told by its error box alone.
     TypeInto(Form1->edN, "2");
     WithReplies({Reply::Type("4"), Reply::Type("x"), Reply::Ok()}, [] { Click(Form1->btnIngresar); });
-    EXPECT_EQ(told(), "Elementos: 1, 5, 9");
+    EXPECT_EQ(lastAnnouncement(), "Elementos: 1, 5, 9");
 }
 
 // 100 MB of numbers on the clipboard cannot be 100 elements: refused as too

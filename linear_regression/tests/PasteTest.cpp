@@ -27,7 +27,7 @@ using Row = std::vector<std::string>;
 
 std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
 
-std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
+std::string lastAnnouncement() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
 // Each test on a fresh window over fresh data.
 using RegresionPaste = FreshWindow;
@@ -37,7 +37,7 @@ TEST_F(RegresionPaste, ThreePointsPastedAreAddedAsAgregarAddsThemAndTheLineGoesT
         PasteInto(Form1->GrdPuntos, "x\ty\n1\t3\n2\t5\n3\t7\n").empty());  // a spreadsheet's columns, titled
     EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"2", "2", "5"}, {"3", "3", "7"}, {"", "", ""}}));
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(told(), "Pegadas 3 filas");
+    EXPECT_EQ(lastAnnouncement(), "Pegadas 3 filas");
     Click(Form1->btnCalcular);
     EXPECT_EQ(Form1->EdEcuacion->Text(), "Y = 2 X + 1");
 }
@@ -61,7 +61,7 @@ TEST_F(RegresionPaste, WhatCopiarTodoCopiedPastesBackAsTheSameTableInAFreshWindo
     const std::vector<Row> before = rows();
     const std::string copied = CopyFromMenu(Form1->GrdPuntos->Table(), "Copiar todo");
     EXPECT_EQ(copied, "\t X  \t Y  \n1\t0.100000001490116\t-3\n2\t1.0000000116861E-7\t200000\n3\t0\t7.5");
-    EXPECT_EQ(told(), "Copiado: 3 filas");
+    EXPECT_EQ(lastAnnouncement(), "Copiado: 3 filas");
     ReopenWindow();
     EXPECT_TRUE(PasteInto(Form1->GrdPuntos, copied).empty());
     EXPECT_EQ(rows(), before);

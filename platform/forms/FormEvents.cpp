@@ -14,9 +14,9 @@ std::vector<std::shared_ptr<const HandlerListener>>& listeners() {
 
 template <class Call>
 void tellEach(bool reversed, const Call& call) {
-    std::vector<std::shared_ptr<const HandlerListener>> told = listeners();
-    if (reversed) std::reverse(told.begin(), told.end());
-    for (const auto& listener : told) {
+    std::vector<std::shared_ptr<const HandlerListener>> listening = listeners();
+    if (reversed) std::reverse(listening.begin(), listening.end());
+    for (const auto& listener : listening) {
         try {
             call(*listener);
         } catch (...) {

@@ -71,8 +71,8 @@ void TListBox::Paste(const std::function<void(TObject*)>& handler) {
         const int before = List()->count();
         handler(this);
         const int added = List()->count() - before;
-        if (added == 1) NoteInstead(List(), QStringLiteral("Pegada 1 línea"));
-        if (added > 1) NoteInstead(List(), QStringLiteral("Pegadas %1 líneas").arg(added));
+        if (added == 1) NoteSummary(List(), QStringLiteral("Pegada 1 línea"));
+        if (added > 1) NoteSummary(List(), QStringLiteral("Pegadas %1 líneas").arg(added));
     });
 }
 QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Widget()); }

@@ -101,8 +101,8 @@ void TStringGrid::Paste(const std::function<void(TObject*)>& handler) {
         const std::size_t before = DataRows().size();
         handler(this);
         const std::size_t added = DataRows().size() - std::min(before, DataRows().size());
-        if (added == 1) NoteInstead(Table(), QStringLiteral("Pegada 1 fila"));
-        if (added > 1) NoteInstead(Table(), QStringLiteral("Pegadas %1 filas").arg(added));
+        if (added == 1) NoteSummary(Table(), QStringLiteral("Pegada 1 fila"));
+        if (added > 1) NoteSummary(Table(), QStringLiteral("Pegadas %1 filas").arg(added));
     });
 }
 

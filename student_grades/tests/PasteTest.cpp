@@ -22,7 +22,7 @@ using Row = std::vector<std::string>;
 
 std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
 
-std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
+std::string lastAnnouncement() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
 // Each test on a fresh window over fresh data.
 using AlumnosPaste = FreshWindow;
@@ -41,7 +41,7 @@ TEST_F(AlumnosPaste, EachLineOfASpreadsheetBecomesAStudentNumberedAfterThoseTher
                                         {"", "", ""}}));
     EXPECT_EQ(n, 4);
     EXPECT_EQ(alumnos[2].nota, 8.3f);
-    EXPECT_EQ(told(), "Pegadas 3 filas");
+    EXPECT_EQ(lastAnnouncement(), "Pegadas 3 filas");
     EXPECT_EQ(FocusedWidget(), Form1->GrdAlumnos->Widget()) << "the keyboard stays where the paste went";
     EXPECT_EQ(Form1->EdNombre->Text(), "a medio escribir") << "a paste leaves the fields alone";
 }
@@ -52,12 +52,12 @@ TEST_F(AlumnosPaste, WhatCopiarTodoCopiedPastesBackAsTheSameTableInAFreshWindow)
     Click(Form1->btnOrdenAlfabetico);
     const std::vector<Row> before = rows();
     const std::string copied = CopyFromMenu(Form1->GrdAlumnos->Table(), "Copiar todo");
-    EXPECT_EQ(told(), "Copiado: 4 filas");
+    EXPECT_EQ(lastAnnouncement(), "Copiado: 4 filas");
     ReopenWindow();
     ASSERT_EQ(rows(), (std::vector<Row>{{"", "", ""}}));
     EXPECT_TRUE(PasteInto(Form1->GrdAlumnos, copied).empty());
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(told(), "Pegadas 4 filas");
+    EXPECT_EQ(lastAnnouncement(), "Pegadas 4 filas");
 }
 
 TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
@@ -79,11 +79,11 @@ TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.text);
-        const std::string toldBefore = told();
+        const std::string announcedBefore = lastAnnouncement();
         EXPECT_EQ(PasteInto(Form1->GrdAlumnos, c.text, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
         EXPECT_EQ(n, 1);
         EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"", "", ""}}));
-        EXPECT_EQ(told(), toldBefore) << "the error box tells it";
+        EXPECT_EQ(lastAnnouncement(), announcedBefore) << "the error box tells it";
     }
 }
 
@@ -107,11 +107,11 @@ TEST_F(AlumnosPaste, TheGridsMenuPastesAsCtrlVDoes) {
     QApplication::clipboard()->setText("Ana\t8.5\nLuis\t7");
     ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table(), MenuWay::ShiftF10), "Pegar filas");
     EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Ana", "8.5"}, {"2", "Luis", "7"}, {"", "", ""}}));
-    EXPECT_EQ(told(), "Pegadas 2 filas");
+    EXPECT_EQ(lastAnnouncement(), "Pegadas 2 filas");
     QApplication::clipboard()->setText("Bea\t6");
     ChooseEntry(OpenMenu(Form1->GrdAlumnos->Table()), "Pegar filas");
     EXPECT_EQ(n, 3);
-    EXPECT_EQ(told(), "Pegada 1 fila");
+    EXPECT_EQ(lastAnnouncement(), "Pegada 1 fila");
 }
 
 }  // namespace

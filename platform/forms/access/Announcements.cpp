@@ -109,7 +109,7 @@ public:
 
 // Each notification is a new object, so no reader holds an old text for it;
 // the one before goes.
-void tell(QWidget* window, const QString& text) {
+void notify(QWidget* window, const QString& text) {
     window->setProperty(AnnouncementProperty, text);
     if (!QAccessible::isActive()) return;
     std::vector<Notice*> old;
@@ -148,20 +148,20 @@ struct HandlerNotes::Notes {
     void forgetBeforeBox() {
         entries.clear();
         focus = nullptr;
-        instead.clear();
+        summary.clear();
     }
 
     std::vector<Entry> entries;
     QPointer<QWidget> focus;
-    QString instead;
-    QPointer<QWidget> insteadWindow;
+    QString summary;
+    QPointer<QWidget> summaryWindow;
 };
 
 // The results, in one breath, and the rows and lines written; what was
 // emptied only when nothing was written (the fields an add empties are not
 // news); then where the keyboard is.
 QString HandlerNotes::Notes::text() const {
-    if (!instead.isEmpty()) return instead;
+    if (!summary.isEmpty()) return summary;
     QStringList results;
     QStringList written;
     QStringList emptied;
@@ -203,13 +203,13 @@ QString HandlerNotes::Notes::text() const {
             written << nameOf(list) + ": " + lines.join(", ");
         }
     }
-    QStringList told;
-    if (!results.isEmpty()) told << results.join(", ");
-    told << written;
+    QStringList parts;
+    if (!results.isEmpty()) parts << results.join(", ");
+    parts << written;
     emptied.removeDuplicates();
-    if (told.isEmpty() && !emptied.isEmpty()) told << "Vaciado: " + emptied.join(", ");
-    if (focus) told << "Foco en " + placeOf(focus, nameOf(focus));
-    return told.join(". ");
+    if (parts.isEmpty() && !emptied.isEmpty()) parts << "Vaciado: " + emptied.join(", ");
+    if (focus) parts << "Foco en " + placeOf(focus, nameOf(focus));
+    return parts.join(". ");
 }
 
 HandlerNotes::HandlerNotes() : notes_(new Notes), outer_(current) { current = this; }
@@ -219,14 +219,14 @@ HandlerNotes::~HandlerNotes() {
     delete notes_;
 }
 
-void HandlerNotes::Tell() {
-    QWidget* window = notes_->insteadWindow ? notes_->insteadWindow.data()
+void HandlerNotes::AnnounceWhatItDid() {
+    QWidget* window = notes_->summaryWindow ? notes_->summaryWindow.data()
                       : notes_->focus       ? notes_->focus->window()
                                             : nullptr;
     for (const Notes::Entry& e : notes_->entries)
         if (!window && e.control) window = e.control->window();
     const QString text = notes_->text();
-    if (window && !text.isEmpty()) tell(window, text);
+    if (window && !text.isEmpty()) notify(window, text);
 }
 
 HandlerNotes::Notes* HandlerNotes::Running() { return current ? current->notes_ : nullptr; }
@@ -266,7 +266,7 @@ void EndHandlerNotes(bool endedWell) {
     if (runningNotes().empty()) return;
     const std::unique_ptr<HandlerNotes> notes = std::move(runningNotes().back());
     runningNotes().pop_back();
-    if (endedWell) notes->Tell();
+    if (endedWell) notes->AnnounceWhatItDid();
 }
 
 // A box speaks for what the handler did before it.
@@ -274,15 +274,15 @@ void DropNotesBeforeBox() {
     if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
 }
 
-void NoteInstead(QWidget* window, const QString& text) {
+void NoteSummary(QWidget* window, const QString& summary) {
     if (auto* notes = HandlerNotes::Running()) {
-        notes->instead = text;
-        notes->insteadWindow = window->window();
+        notes->summary = summary;
+        notes->summaryWindow = window->window();
     }
 }
 
 void Announce(QWidget* window, const QString& text) {
-    if (window && !text.isEmpty()) tell(window->window(), text);
+    if (window && !text.isEmpty()) notify(window->window(), text);
 }
 
 QString LastAnnouncement(const QWidget* window) { return window->property(AnnouncementProperty).toString(); }

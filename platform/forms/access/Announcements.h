@@ -30,8 +30,8 @@ public:
     HandlerNotes(const HandlerNotes&) = delete;
     HandlerNotes& operator=(const HandlerNotes&) = delete;
 
-    // Tells what the handler did, in its window, if it did anything to tell.
-    void Tell();
+    // Announces what the handler did, in its window, if it did anything to tell.
+    void AnnounceWhatItDid();
 
     struct Notes;
     // The notes of the innermost handler running, else nullptr.
@@ -47,9 +47,10 @@ void NoteText(QWidget* control);       // an edit's or a label's text written or
 void NoteRow(QWidget* grid, int row);  // a grid row written (row 0 the header row)
 void NoteLines(QWidget* list);         // a list's lines written or emptied
 void NoteFocus(QWidget* control);      // the keyboard given to the control
-// The handler's work told in these words, in the control's window, instead of
-// what the controls noted ("Pegadas 3 filas"), unless a box opens after it.
-void NoteInstead(QWidget* control, const QString& text);
+// The handler's work summed up in these words, in the control's window,
+// announced instead of what the controls noted ("Pegadas 3 filas"), unless a
+// box opens after it.
+void NoteSummary(QWidget* control, const QString& summary);
 
 // Tells the window's user now, as a handler's notes are told: for what the
 // user does outside a handler ("Copiado: fila 1").

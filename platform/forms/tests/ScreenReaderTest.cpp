@@ -439,7 +439,7 @@ TEST_F(ScreenReader, TypingThroughTheEditableTextKeepsTheEditsRules) {
 struct Spoken_ {
     const char* what;
     std::function<void()> act;
-    QString told;  // "" for nothing told
+    QString announced;  // "" for nothing announced
 };
 
 TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
@@ -475,7 +475,7 @@ TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
     for (const Spoken_& c : cases) {
         ReopenWindow();
         c.act();
-        EXPECT_EQ(LastAnnouncement(Spoken->Window()), c.told) << c.what;
+        EXPECT_EQ(LastAnnouncement(Spoken->Window()), c.announced) << c.what;
     }
 }
 
