@@ -56,7 +56,7 @@ struct ChartLayout {
 
     double mapX(long double value) const;
     double mapY(long double value) const;
-    QPointF map(long double x, long double y) const { return {mapX(x), mapY(y)}; }
+    QPointF map(long double alongX, long double alongY) const { return {mapX(alongX), mapY(alongY)}; }
     bool across() const { return barDirection == BarDirection::Across; }
     // A bar chart's value axis and its ticks: x across, y up.
     const ChartAxis& valueAxis() const { return across() ? x : y; }
