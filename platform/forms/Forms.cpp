@@ -9,7 +9,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
-#include <new>
 
 #include "forms/Button.h"
 #include "forms/Dialogs.h"
