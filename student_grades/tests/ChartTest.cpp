@@ -116,7 +116,8 @@ TEST_F(AlumnosChart, ReadsAtAGlance) {
 TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     QTableWidget* table = Form1->GrdAlumnos->Table();
     QApplication::clipboard()->clear();  // nothing to paste yet
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "[Borrar filas]", "[Deshacer]",
+                                 "[Rehacer]", "Gráfica…"});
     ASSERT_TRUE(add("Carla", "7").empty());
     ASSERT_TRUE(add("Ana", "9.5").empty());
     for (MenuWay way : EveryMenuWay()) {
@@ -128,7 +129,8 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     // The empty row the grid keeps below the students is never copied.
     table->setCurrentCell(2, 0);
     EXPECT_EQ(MenuEntries(OpenMenu(table, MenuWay::ShiftF10)),
-              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar filas", "Gráfica…"}));
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar filas", "[Borrar filas]",
+                                        "Deshacer: Agregar", "[Rehacer]", "Gráfica…"}));
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a
