@@ -57,7 +57,8 @@ private:
     bool isGrid() const { return qobject_cast<QTableWidget*>(view_) != nullptr; }
     QString rowWord() const { return isGrid() ? QStringLiteral("fila") : QStringLiteral("línea"); }
     QString counted(int count) const {
-        return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? table_.one : table_.many));
+        return QStringLiteral("%1 %2").arg(count).arg(
+            QString::fromUtf8(count == 1 ? table_.one : table_.many));
     }
     // "Deshecho: Limpiar; 100 puntos".
     QString told(const QString& done, const Step& step) const {
@@ -107,7 +108,8 @@ TableChanges::TableChanges(QAbstractItemView* view, AnyTable table)
                 if (self) self->ended();
             },
     });
-    AddMenuEntries(view, [self] { return self ? self->menuEntries() : std::vector<std::vector<MenuEntry>>{}; });
+    AddMenuEntries(view,
+                   [self] { return self ? self->menuEntries() : std::vector<std::vector<MenuEntry>>{}; });
 }
 
 void TableChanges::started() {
@@ -210,7 +212,8 @@ void TableChanges::startEditing(const QModelIndex& index) {
     if (!index.isValid() || index.row() >= rowCount() || openEditor()) return;
     // A list's lines are not editable until one is changed here.
     if (auto* list = qobject_cast<QListWidget*>(view_))
-        if (QListWidgetItem* item = list->item(index.row())) item->setFlags(item->flags() | Qt::ItemIsEditable);
+        if (QListWidgetItem* item = list->item(index.row()))
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
     view_->setCurrentIndex(index);
     editing_ = index;
     view_->edit(index);
@@ -235,8 +238,8 @@ void TableChanges::finishEditing(QLineEdit* editor, bool take, bool later) {
     const QString text = editor->text();
     const int row = editing_.row();
     const int column = editing_.column();
-    emit view_->itemDelegate()->closeEditor(editor, take ? QAbstractItemDelegate::NoHint
-                                                         : QAbstractItemDelegate::RevertModelCache);
+    emit view_->itemDelegate()->closeEditor(
+        editor, take ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     if (!take || row < 0) return;
     if (later) {
         QTimer::singleShot(0, this, [this, row, column, text] { this->take(row, column, text); });
@@ -281,11 +284,13 @@ void TableChanges::take(int row, int column, const QString& text) {
         table_.write(*changed);
         QString header;
         if (auto* grid = qobject_cast<QTableWidget*>(view_))
-            if (const QTableWidgetItem* item = grid->horizontalHeaderItem(column)) header = item->text().trimmed();
+            if (const QTableWidgetItem* item = grid->horizontalHeaderItem(column))
+                header = item->text().trimmed();
         const QString shown = cell(row, column).data(Qt::DisplayRole).toString();
-        NoteInstead(view_, header.isEmpty()
-                               ? QStringLiteral("%1 %2: %3").arg(isGrid() ? "Fila" : "Línea").arg(row + 1).arg(shown)
-                               : QStringLiteral("%1 de la fila %2: %3").arg(header).arg(row + 1).arg(shown));
+        NoteInstead(view_,
+                    header.isEmpty()
+                        ? QStringLiteral("%1 %2: %3").arg(isGrid() ? "Fila" : "Línea").arg(row + 1).arg(shown)
+                        : QStringLiteral("%1 de la fila %2: %3").arg(header).arg(row + 1).arg(shown));
     });
     keepCurrent(row, column);
 }
@@ -339,8 +344,10 @@ std::vector<std::vector<MenuEntry>> TableChanges::menuEntries() {
     return {
         {{isGrid() ? QStringLiteral("Borrar filas") : QStringLiteral("Borrar"), QKeySequence(Qt::Key_Delete),
           !chosenRows().empty(), call(&TableChanges::removeChosen)}},
-        {{undoCaption, QKeySequence(Qt::ControlModifier | Qt::Key_Z), !undone_.empty(), call(&TableChanges::undo)},
-         {redoCaption, QKeySequence(Qt::ControlModifier | Qt::Key_Y), !redone_.empty(), call(&TableChanges::redo)}},
+        {{undoCaption, QKeySequence(Qt::ControlModifier | Qt::Key_Z), !undone_.empty(),
+          call(&TableChanges::undo)},
+         {redoCaption, QKeySequence(Qt::ControlModifier | Qt::Key_Y), !redone_.empty(),
+          call(&TableChanges::redo)}},
     };
 }
 

@@ -46,7 +46,8 @@ struct AnyTable {
     std::function<bool(const std::any&, const std::any&)> same;
     std::function<int(const std::any&)> count;
     std::function<std::any(const std::any&, const std::vector<int>& rows)> without;
-    std::function<std::optional<std::any>(const std::any&, int row, int column, const AnsiString& text)> changed;
+    std::function<std::optional<std::any>(const std::any&, int row, int column, const AnsiString& text)>
+        changed;
     const char* one;
     const char* many;
 };
@@ -66,7 +67,8 @@ AnyTable Untyped(TableOf<Row> table) {
                     if (!same(x[i], y[i])) return false;
                 return true;
             },
-        .count = [](const std::any& rows) { return static_cast<int>(std::any_cast<const Rows&>(rows).size()); },
+        .count =
+            [](const std::any& rows) { return static_cast<int>(std::any_cast<const Rows&>(rows).size()); },
         .without =
             [](const std::any& rows, const std::vector<int>& removed) {
                 Rows left;

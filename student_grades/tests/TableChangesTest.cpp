@@ -38,7 +38,8 @@ struct Stored {
 };
 std::vector<Stored> stored() {
     std::vector<Stored> table;
-    for (int i = 0; i < n; ++i) table.push_back({alumnos[i].nombre.str(), std::bit_cast<std::uint32_t>(alumnos[i].nota)});
+    for (int i = 0; i < n; ++i)
+        table.push_back({alumnos[i].nombre.str(), std::bit_cast<std::uint32_t>(alumnos[i].nota)});
     return table;
 }
 
@@ -50,7 +51,10 @@ QTableWidget* table() { return Form1->GrdAlumnos->Table(); }
 // (1 the name, 2 the grade), as the arrows leave it.
 void onCell(int row, int col) {
     Form1->GrdAlumnos->SetFocus();
-    table()->setCurrentIndex(table()->model()->index(row - 1, col - 1));
+    // Chosen alone, whatever modifier a key sent before left Qt believing held.
+    table()->selectionModel()->setCurrentIndex(
+        table()->model()->index(row - 1, col - 1),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 std::vector<std::string> menu() {
@@ -70,7 +74,8 @@ class AlumnosChanges : public FreshWindow {
 protected:
     void SetUp() override {
         FreshWindow::SetUp();
-        for (auto [nombre, nota] : {std::pair{"Carla", "6"}, {"Ana", "9.5"}, {"Luis", "7.1"}}) add(nombre, nota);
+        for (auto [nombre, nota] : {std::pair{"Carla", "6"}, {"Ana", "9.5"}, {"Luis", "7.1"}})
+            add(nombre, nota);
         ASSERT_EQ(n, 3);
     }
     static std::vector<Row> rows() { return GridRows(Form1->GrdAlumnos); }
@@ -139,8 +144,9 @@ TEST_F(AlumnosChanges, ATextAgregarWouldRefuseIsRefusedWithItsBoxAndNothingChang
         {1, "{Backspace}", Message("No se ingresaron completamente los datos")},
         {2, "abc", ErrorBox("'abc' no es un valor de punto flotante válido")},
         {2, "8,5", ErrorBox("'8,5' no es un valor de punto flotante válido")},
-        {2, "1e39", ErrorBox("Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de "
-                             "precisión simple")},
+        {2, "1e39",
+         ErrorBox("Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de "
+                  "precisión simple")},
     };
     DecimalSeparatorScope point(".");
     for (const auto& c : refused) {
@@ -159,7 +165,8 @@ TEST_F(AlumnosChanges, ATextAgregarWouldRefuseIsRefusedWithItsBoxAndNothingChang
 TEST_F(AlumnosChanges, SuprOnRowTwoOfThreeRenumbersAndTheEmptyRowStillFollows) {
     onCell(2, 1);
     EXPECT_TRUE(WithReplies({}, [] { Keys("{Delete}"); }).empty());
-    EXPECT_EQ(rows(), (std::vector<Row>{{"1", "Carla", "6"}, {"2", "Luis", "7.09999990463257"}, {"", "", ""}}));
+    EXPECT_EQ(rows(),
+              (std::vector<Row>{{"1", "Carla", "6"}, {"2", "Luis", "7.09999990463257"}, {"", "", ""}}));
     EXPECT_EQ(n, 2);
     EXPECT_EQ(told(), "Fila 2 borrada");
     EXPECT_EQ(table()->currentIndex().row(), 1) << "the keyboard stays on row 2, now Luis";
@@ -231,12 +238,14 @@ TEST_F(AlumnosChanges, EveryKindOfChangeIsUndoneAndRedoneExactly) {
         Keys("{Ctrl+Z}");
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(rows(), shownBefore);
-        EXPECT_EQ(told(), "Deshecho: " + std::string(c.step) + "; " + std::to_string(before.size()) + " alumnos");
+        EXPECT_EQ(told(),
+                  "Deshecho: " + std::string(c.step) + "; " + std::to_string(before.size()) + " alumnos");
         EXPECT_EQ(entryStarting("Rehacer"), std::string("Rehacer: ") + c.step);
         Keys(c.redo);
         EXPECT_EQ(stored(), after);
         EXPECT_EQ(rows(), shownAfter);
-        EXPECT_EQ(told(), "Rehecho: " + std::string(c.step) + "; " + std::to_string(after.size()) + " alumnos");
+        EXPECT_EQ(told(),
+                  "Rehecho: " + std::string(c.step) + "; " + std::to_string(after.size()) + " alumnos");
         EXPECT_EQ(entryStarting("Rehacer"), "[Rehacer]");
     }
 }
