@@ -51,10 +51,10 @@ void onCell(int row, int col) {
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void paste(const std::string& text) {
+std::vector<ModalBox> paste(const std::string& text, std::vector<Reply> replies = {}) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
     Form1->GrdPuntos->SetFocus();
-    Keys("{Ctrl+V}");
+    return WithReplies(std::move(replies), [] { Keys("{Ctrl+V}"); });
 }
 
 class PuntosChanges : public FreshWindow {
@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         FreshWindow::SetUp();
         DecimalSeparatorScope point(".");
-        paste("1\t3\n2\t5\n3\t7");
+        ASSERT_TRUE(paste("1\t3\n2\t5\n3\t7").empty());
         ASSERT_EQ(n, 3);
     }
     static std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
@@ -121,8 +121,9 @@ TEST_F(PuntosChanges, LimpiarThenCtrlZGivesBackEveryPointAndCalcularTheSameLine)
     DecimalSeparatorScope point(".");
     Click(Form1->btnLimpiar);
     std::string hundred;
-    for (int i = 0; i < 100; ++i) hundred += std::to_string(i) + "\t" + std::to_string(i * 0.37 - 4) + "\n";
-    paste(hundred);
+    for (int i = 0; i < 100; ++i)
+        hundred += std::to_string(i) + "\t" + std::to_string(i * 37 - 400) + "e-2\n";
+    ASSERT_TRUE(paste(hundred).empty());
     ASSERT_EQ(n, 100);
     WithReplies({}, [] { Click(Form1->btnCalcular); });
     const std::string line = equation();
@@ -139,8 +140,7 @@ TEST_F(PuntosChanges, LimpiarThenCtrlZGivesBackEveryPointAndCalcularTheSameLine)
     WithReplies({}, [] { Click(Form1->btnCalcular); });
     EXPECT_EQ(equation(), line);
     // A paste that would pass 100 points still changes nothing.
-    EXPECT_EQ(WithReplies({Reply::Ok()}, [] { paste("1\t1"); }),
-              std::vector{Message("No se pueden agregar más de 100 puntos")});
+    EXPECT_EQ(paste("1\t1", {Reply::Ok()}), std::vector{Message("No se pueden agregar más de 100 puntos")});
     EXPECT_EQ(stored(), before);
 }
 
