@@ -72,6 +72,7 @@ private:
 
     void started();
     void ended();
+    void travel(std::deque<Step>& from, std::deque<Step>& to, const QString& done, const QString& nothing);
     void undo();
     void redo();
     void removeChosen();
@@ -129,42 +130,34 @@ void TableChanges::ended() {
     redone_.clear();
 }
 
-void TableChanges::undo() {
-    if (undone_.empty()) {
-        Announce(view_, QStringLiteral("Nada que deshacer"));
+// The table as the last step of `from` found it (or left it); that step,
+// holding the table as it is now, goes to `to`.
+void TableChanges::travel(std::deque<Step>& from, std::deque<Step>& to, const QString& done,
+                          const QString& nothing) {
+    if (from.empty()) {
+        Announce(view_, nothing);
         return;
     }
     const QModelIndex current = view_->currentIndex();
     acting_ = true;
     RunHandler([&] {
         std::any now = table_.read();
-        Step step = undone_.back();
+        Step step = from.back();
         table_.write(step.table);
-        undone_.pop_back();
-        NoteInstead(view_, told(QStringLiteral("Deshecho"), step));
-        redone_.push_back({std::move(step.name), std::move(now)});
+        from.pop_back();
+        NoteInstead(view_, told(done, step));
+        to.push_back({std::move(step.name), std::move(now)});
     });
     acting_ = false;
     keepCurrent(current.row(), current.column());
 }
 
+void TableChanges::undo() {
+    travel(undone_, redone_, QStringLiteral("Deshecho"), QStringLiteral("Nada que deshacer"));
+}
+
 void TableChanges::redo() {
-    if (redone_.empty()) {
-        Announce(view_, QStringLiteral("Nada que rehacer"));
-        return;
-    }
-    const QModelIndex current = view_->currentIndex();
-    acting_ = true;
-    RunHandler([&] {
-        std::any now = table_.read();
-        Step step = redone_.back();
-        table_.write(step.table);
-        redone_.pop_back();
-        NoteInstead(view_, told(QStringLiteral("Rehecho"), step));
-        undone_.push_back({std::move(step.name), std::move(now)});
-    });
-    acting_ = false;
-    keepCurrent(current.row(), current.column());
+    travel(redone_, undone_, QStringLiteral("Rehecho"), QStringLiteral("Nada que rehacer"));
 }
 
 // The rows Copiar would copy, of those that hold the table's rows.
