@@ -132,6 +132,16 @@ TEST_F(AlumnosChanges, EscapeKeepsTheOldTextAndTheEmptyRowAndTheHeadersOpenNothi
     EXPECT_EQ(rows().back(), (Row{"", "", ""}));
 }
 
+TEST_F(AlumnosChanges, LeavingTheCellForAnotherControlTakesItsTextAsASpreadsheetDoes) {
+    onCell(3, 2);
+    Keys("{F2}4");
+    QTest::mouseClick(Form1->EdNombre->Widget(), Qt::LeftButton);
+    ExpectSoon([] { return alumnos[2].nota == 4.0f; }, "the grade taken as the keyboard left the cell");
+    EXPECT_EQ(Form1->GrdAlumnos->Cells(2, 3), "4");
+    EXPECT_EQ(FocusedWidget(), Form1->EdNombre->Widget()) << "the keyboard where the click put it";
+    EXPECT_EQ(n, 3);
+}
+
 TEST_F(AlumnosChanges, ATextAgregarWouldRefuseIsRefusedWithItsBoxAndNothingChanges) {
     const std::vector<Stored> before = stored();
     const std::vector<Row> shown = rows();
