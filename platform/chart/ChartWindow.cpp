@@ -10,10 +10,14 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "chart/ChartPlacement.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
+#include "chart/ChartWalker.h"
+#include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
@@ -57,6 +61,12 @@ void ChartWindow::showContextMenu(const QPoint& at) {
         menu_ = new QMenu(this);
         QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
         connect(copy, &QAction::triggered, this, &ChartWindow::copyImage);
+        // Space plays the chart where it has the keyboard; the key is shown
+        // beside the entry, and the entry plays once the menu has closed.
+        QAction* listen = menu_->addAction(QStringLiteral("Escuchar la gráfica\tEspacio"));
+        connect(listen, &QAction::triggered, this, [this] {
+            QTimer::singleShot(0, view_, [view = view_] { view->walker().playToLast(); });
+        });
     }
     menu_->popup(mapToGlobal(at));
 }
@@ -70,6 +80,10 @@ void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
 void ChartWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowMessage(FromQString(ChartHelpText()));
         return;
     }
     if (IsContextMenuKey(event)) {
