@@ -10,8 +10,8 @@
 
 #include "Unit1.h"
 #include "WindowSupport.h"
-#include "chart/ChartView.h"
 #include "chart/ChartSound.h"
+#include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"

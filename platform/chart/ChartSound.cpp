@@ -31,7 +31,8 @@ Tone ToneOf(const ChartModel& model, const ChartLayout& layout, ChartElement ele
         }
         case Kind::Line: {
             long double x1, y1, x2, y2;
-            if (!HasFiniteLine(model) || !ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
+            if (!HasFiniteLine(model) ||
+                !ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
                 return GlideBetween(std::numeric_limits<double>::quiet_NaN(), 0,  // nowhere in sight
                                     std::numeric_limits<double>::quiet_NaN(), 0, y, x);
             if (x2 < x1) {

@@ -1,5 +1,6 @@
 #include "chart/ChartWalker.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -127,8 +128,13 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::FocusOut:
-            // The chart's own menu, opened over it, leaves the playing on.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) stopPlaying();
+            // The keyboard gone elsewhere stops the playing; its own menu,
+            // opened over it, and the window's passing changes (the menu
+            // closing) do not.
+            if (playing())
+                QTimer::singleShot(100, this, [this] {
+                    if (!view_->hasFocus() && !QApplication::activePopupWidget()) stopPlaying();
+                });
             if (place_ != NoPlace) view_->update();
             return false;
         case QEvent::Resize:

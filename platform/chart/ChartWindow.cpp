@@ -65,7 +65,12 @@ void ChartWindow::showContextMenu(const QPoint& at) {
         // beside the entry, and the entry plays once the menu has closed.
         QAction* listen = menu_->addAction(QStringLiteral("Escuchar la gráfica\tEspacio"));
         connect(listen, &QAction::triggered, this, [this] {
-            QTimer::singleShot(0, view_, [view = view_] { view->walker().playToLast(); });
+            QTimer::singleShot(0, view_, [this] {
+                // The keyboard back on the chart first: any key must stop it.
+                activateWindow();
+                view_->setFocus(Qt::PopupFocusReason);
+                view_->walker().playToLast();
+            });
         });
     }
     menu_->popup(mapToGlobal(at));

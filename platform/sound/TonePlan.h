@@ -9,13 +9,12 @@
 // steps). A value off the view, or not finite, sounds OffRangeHz, an octave
 // below anything a value plays, in a hollow timbre of its own.
 
-
 namespace Tones {
-inline constexpr double LowHz = 220;  // A3
+inline constexpr double LowHz = 220;   // A3
 inline constexpr double HighHz = 880;  // A5, two octaves up
 inline constexpr double OffRangeHz = 110;
 inline constexpr double ToneSeconds = 0.15;
-inline constexpr double GlideSeconds = 0.5;  // a line, heard from its first end to its last
+inline constexpr double GlideSeconds = 0.5;   // a line, heard from its first end to its last
 inline constexpr double RampSeconds = 0.015;  // the soft start and end, against a click
 inline constexpr double PlayInterval = 0.25;  // four elements a second when the chart is played
 inline constexpr double PlayGap = 0.1;        // the least silence between two played elements

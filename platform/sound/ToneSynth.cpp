@@ -76,7 +76,8 @@ bool ToneStream::render(std::int16_t* out, std::size_t frames) {
         if (current_) {
             sounded = true;
             const Tone& tone = current_->tone;
-            const double pan = tone.fromPan + (tone.toPan - tone.fromPan) * along(current_->frame, current_->length);
+            const double pan =
+                tone.fromPan + (tone.toPan - tone.fromPan) * along(current_->frame, current_->length);
             const double value = sample(*current_);
             // Equal power: the angle runs from all left to all right; the
             // middle is Level on each side.

@@ -35,9 +35,9 @@ public:
 private:
     struct Sounding {
         Tone tone;
-        std::size_t frame = 0;   // from the tone's start
-        std::size_t length = 0;  // in frames
-        double phase = 0;        // in cycles
+        std::size_t frame = 0;                // from the tone's start
+        std::size_t length = 0;               // in frames
+        double phase = 0;                     // in cycles
         std::optional<std::size_t> fadeLeft;  // frames of the fade-out still to go, once begun
         double fadeFrom = 1;                  // the envelope where the fade-out began
         bool done() const { return frame >= length || fadeLeft == 0u; }

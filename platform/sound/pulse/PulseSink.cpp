@@ -15,10 +15,11 @@ struct SoundSink {
 extern "C" {
 
 __attribute__((visibility("default"))) SoundSink* sound_sink_open(const char* application, int rate,
-                                                                   int bufferMs, char* error,
-                                                                   std::size_t errorSize) {
+                                                                  int bufferMs, char* error,
+                                                                  std::size_t errorSize) {
     const pa_sample_spec spec{.format = PA_SAMPLE_S16LE, .rate = static_cast<uint32_t>(rate), .channels = 2};
-    const auto bytes = static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(bufferMs) * 1000, &spec));
+    const auto bytes =
+        static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(bufferMs) * 1000, &spec));
     const auto start = static_cast<uint32_t>(pa_usec_to_bytes(5000, &spec));
     // A short queue: a key's tone starts within it. Playing starts as soon
     // as a few milliseconds are queued.

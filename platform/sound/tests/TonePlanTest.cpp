@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PitchCase{"negative_axis", -3, {-4, 0}, 0.5},
                     PitchCase{"float_range", 0, {-3.4e38, 3.4e38}, 1},
                     PitchCase{"whole_double_range", 0, {-1.7e308, 1.7e308}, 1},
-                    PitchCase{"tiny_axis", 1.5e-30, {1e-30, 2e-30}, 1},
-                    PitchCase{"above", 10.5, {0, 10}, -1}, PitchCase{"below", -0.001, {0, 10}, -1},
-                    PitchCase{"nan", NaN, {0, 10}, -1}, PitchCase{"infinite", Inf, {0, 10}, -1},
-                    PitchCase{"minus_infinite", -Inf, {0, 10}, -1},
+                    PitchCase{"tiny_axis", 1.5e-30, {1e-30, 2e-30}, 1}, PitchCase{"above", 10.5, {0, 10}, -1},
+                    PitchCase{"below", -0.001, {0, 10}, -1}, PitchCase{"nan", NaN, {0, 10}, -1},
+                    PitchCase{"infinite", Inf, {0, 10}, -1}, PitchCase{"minus_infinite", -Inf, {0, 10}, -1},
                     PitchCase{"empty_axis", 1, {1, 1}, -1}, PitchCase{"reversed_axis", 1, {2, 0}, -1},
                     PitchCase{"axis_not_finite", 1, {NaN, 2}, -1}),
     [](const testing::TestParamInfo<PitchCase>& info) { return info.param.name; });
@@ -136,8 +135,8 @@ TEST(TonePlan, ALineGlidesFromItsFirstEndToItsLast) {
 
 TEST(TonePlan, AGlideWithAnEndOffItsAxisIsTheOffRangeTone) {
     for (double end : {NaN, Inf, 12.0}) {
-        for (const Tone& tone : {GlideBetween(end, 0, 5, 10, {0, 10}, {0, 10}),
-                                 GlideBetween(5, 0, end, 10, {0, 10}, {0, 10})}) {
+        for (const Tone& tone :
+             {GlideBetween(end, 0, 5, 10, {0, 10}, {0, 10}), GlideBetween(5, 0, end, 10, {0, 10}, {0, 10})}) {
             EXPECT_TRUE(tone.offRange) << end;
             EXPECT_EQ(tone.fromHz, Tones::OffRangeHz) << end;
             EXPECT_EQ(tone.toHz, Tones::OffRangeHz) << end;

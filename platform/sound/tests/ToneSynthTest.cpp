@@ -23,7 +23,9 @@ std::size_t framesOf(double seconds) { return static_cast<std::size_t>(seconds *
 
 // The steady part of a tone, clear of its soft start and end.
 std::size_t steadyFrom() { return framesOf(Tones::RampSeconds) + 1; }
-std::size_t steadyTo(const std::vector<std::int16_t>& s) { return Frames(s) - framesOf(Tones::RampSeconds) - 1; }
+std::size_t steadyTo(const std::vector<std::int16_t>& s) {
+    return Frames(s) - framesOf(Tones::RampSeconds) - 1;
+}
 
 // The largest change from one sample to the next on a channel.
 double largestStep(const std::vector<std::int16_t>& s, int channel) {
@@ -91,7 +93,8 @@ TEST(ToneSynth, ThePanMovesTheToneFromLeftToRightAtOneLoudness) {
     double lastBalance = -2, power = -1;
     for (double place : {0.0, 1.0, 2.0, 3.0, 4.0}) {
         const std::vector<std::int16_t> s = RenderTone(ToneAt(5, {0, 10}, place, {0, 4}));
-        const double left = Rms(s, steadyFrom(), steadyTo(s), 0), right = Rms(s, steadyFrom(), steadyTo(s), 1);
+        const double left = Rms(s, steadyFrom(), steadyTo(s), 0),
+                     right = Rms(s, steadyFrom(), steadyTo(s), 1);
         const double balance = (right - left) / (right + left);
         EXPECT_GT(balance, lastBalance) << place;
         lastBalance = balance;
@@ -133,7 +136,8 @@ TEST(ToneSynth, TheOffRangeToneHasItsOwnPitchAndTimbre) {
     EXPECT_LT(hz, Pitch(lowest, steadyFrom(), steadyTo(lowest)) / 1.9);
     // Its third harmonic is heard; a value's tone has none.
     const auto third = [](const std::vector<std::int16_t>& s, double f) {
-        return measure::Goertzel(s, steadyFrom(), steadyTo(s), 3 * f) / measure::Goertzel(s, steadyFrom(), steadyTo(s), f);
+        return measure::Goertzel(s, steadyFrom(), steadyTo(s), 3 * f) /
+               measure::Goertzel(s, steadyFrom(), steadyTo(s), f);
     };
     EXPECT_GT(third(off, Tones::OffRangeHz), 0.1);
     EXPECT_LT(third(lowest, Tones::LowHz), 0.01);
