@@ -101,7 +101,8 @@ TEST(ChartTones, ALineOutOfSightSoundsTheOffRangeTone) {
 }
 
 TEST(ChartKeys, TheDescriptionEndsWithTheKeys) {
-    EXPECT_EQ(DescriptionWithKeys(Bars({1, 2})), "2 barras. Flechas: recorrer; Espacio: escuchar; M: silencio");
+    EXPECT_EQ(DescriptionWithKeys(Bars({1, 2})),
+              "2 barras. Flechas: recorrer; Espacio: escuchar; M: silencio");
     EXPECT_EQ(DescriptionWithKeys(ChartModel{}), ChartKeysText());
 }
 
@@ -114,7 +115,8 @@ protected:
         owner.resize(300, 300);
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        chart = OpenChart(&owner, "Alumnos", Bars({{"Ana", 2}, {"Beto", 4}, {"Carla", 6}, {"Dora", 8}, {"Eva", 10}}));
+        chart = OpenChart(&owner, "Alumnos",
+                          Bars({{"Ana", 2}, {"Beto", 4}, {"Carla", 6}, {"Dora", 8}, {"Eva", 10}}));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
         ASSERT_TRUE(ExpectSoon([this] { return view()->hasFocus(); }, "the chart to have the keyboard"));
     }
