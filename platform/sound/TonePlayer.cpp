@@ -23,8 +23,7 @@ struct Sink {
 
 // The plugin beside the programs: <prefix>/lib/programas-numericos, as
 // installed and as built.
-bool loadSink(Sink& sink, std::string& reason) {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/" SOUND_PLUGIN_FROM_BIN);
+bool loadSink(const QString& path, Sink& sink, std::string& reason) {
     QLibrary library(path);
     if (!library.load()) {
         reason = library.errorString().toStdString();
@@ -58,7 +57,11 @@ void TonePlayer::play(const Tone& tone) {
     timing_ = true;
     if (state_ == State::NotStarted) {
         state_ = State::Opening;
-        std::thread([this] { run(); }).detach();
+        // Asked of the application here, on its own thread.
+        const QString plugin =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" SOUND_PLUGIN_FROM_BIN);
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        std::thread([this, plugin, name] { run(plugin, name); }).detach();
     }
     wake_.notify_one();
 }
@@ -113,12 +116,11 @@ void TonePlayer::fallSilent(const std::string& reason) {
         QMetaObject::invokeMethod(application, tell, Qt::QueuedConnection);
 }
 
-void TonePlayer::run() {
+void TonePlayer::run(const QString& plugin, const QByteArray& application) {
     Sink sink;
     std::string reason;
-    if (!loadSink(sink, reason)) return fallSilent(reason);
+    if (!loadSink(plugin, sink, reason)) return fallSilent(reason);
     char error[256] = "";
-    const QByteArray application = QCoreApplication::applicationName().toUtf8();
     SoundSink* server = sink.open(application.constData(), SampleRate, BufferMs, error, sizeof error);
     if (!server) return fallSilent(error);
     {

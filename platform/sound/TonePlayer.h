@@ -6,6 +6,8 @@
 // the plugin or the server's library is missing, it stays silent for the rest
 // of the run, and says so once, on the thread of the application's events.
 
+#include <QByteArray>
+#include <QString>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -43,7 +45,7 @@ public:
 
 private:
     TonePlayer() = default;
-    void run();
+    void run(const QString& plugin, const QByteArray& application);
     void fallSilent(const std::string& reason);
 
     mutable std::mutex mutex_;

@@ -6,6 +6,7 @@
 // its own (CTest runs them so): the player is the process's one.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "../../sound/tests/Measure.h"
@@ -75,6 +75,12 @@ std::vector<Heard> tonesIn(const std::vector<std::int16_t>& s) {
     return heard;
 }
 
+// Whether PulseAudio's library is loaded in this process.
+bool pulseLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+}
+
 std::ostream& operator<<(std::ostream& out, const Heard& h) {
     return out << "{at " << h.start << " s, " << h.seconds << " s, " << h.hz << " Hz, balance " << h.balance
                << "}";
@@ -90,7 +96,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
         chart = OpenChart(&owner, "Alumnos", ascendingClass());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
-        ASSERT_TRUE(ExpectSoon([this] { return chart->view()->hasFocus(); }, "the chart to have the keyboard"));
+        ASSERT_TRUE(
+            ExpectSoon([this] { return chart->view()->hasFocus(); }, "the chart to have the keyboard"));
     }
     void TearDown() override {
         if (chart) chart->close();
@@ -122,7 +129,8 @@ protected:
         const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
         const QString parec = QStandardPaths::findExecutable("parec");
         if (pulseaudio.isEmpty() || parec.isEmpty()) {
-            skip = "pulseaudio and parec are not installed (pulseaudio, pulseaudio-utils: scripts/install-deps)";
+            skip =
+                "pulseaudio and parec are not installed (pulseaudio, pulseaudio-utils: scripts/install-deps)";
             return;
         }
         folder = std::make_unique<QTemporaryDir>();
@@ -138,10 +146,10 @@ protected:
         server->setProcessEnvironment(env);
         server->setStandardOutputFile(folder->path() + "/pulse.log");
         server->setStandardErrorFile(folder->path() + "/pulse.log");
-        server->start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                   "--use-pid-file=no", "--load=module-native-protocol-unix socket=" + socket +
-                                                            " auth-anonymous=1",
-                                   "--load=module-null-sink sink_name=heard rate=44100 channels=2"});
+        server->start(pulseaudio,
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                       "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                       "--load=module-null-sink sink_name=heard rate=44100 channels=2"});
         QElapsedTimer clock;
         clock.start();
         while (!QFile::exists(socket) && clock.elapsed() < 10000 && server->state() != QProcess::NotRunning)
@@ -219,6 +227,9 @@ protected:
 };
 
 TEST_F(ChartHeard, WalkingAnAscendingClassPlaysFiveTonesOfRisingPitch) {
+    // Nothing of the sound server's library before the first tone: a chart
+    // opened and never walked costs none of it.
+    EXPECT_FALSE(pulseLoaded());
     std::vector<std::chrono::microseconds> delays;
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Right);
@@ -227,6 +238,7 @@ TEST_F(ChartHeard, WalkingAnAscendingClassPlaysFiveTonesOfRisingPitch) {
         EXPECT_EQ(TonePlayer::instance().tonesStarted(), i + 1) << TonePlayer::instance().silentReason();
         delays.push_back(TonePlayer::instance().lastStartDelay());
     }
+    EXPECT_TRUE(pulseLoaded());
     expectTheClass(heard());
     // From the key to the tone's first sample heard; the first also loads
     // the server's library and connects.
@@ -241,7 +253,8 @@ TEST_F(ChartHeard, SpacePlaysTheClassInOrderFourASecond) {
     const std::vector<Heard> tones = heard();
     expectTheClass(tones);
     for (std::size_t i = 1; i < tones.size(); ++i)
-        EXPECT_NEAR(tones[i].start - tones[i - 1].start, Tones::PlayInterval, 0.06) << testing::PrintToString(tones);
+        EXPECT_NEAR(tones[i].start - tones[i - 1].start, Tones::PlayInterval, 0.06)
+            << testing::PrintToString(tones);
 }
 
 TEST_F(ChartHeard, MutedTheWalkIsSilent) {
@@ -280,8 +293,8 @@ TEST_F(ChartUnheard, TheWalkGoesOnSilentAndTheWindowSaysItOnceAndPrintsNothing) 
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     EXPECT_EQ(walker().place(), 1);
-    const bool silent = ExpectSoon(
-        [] { return TonePlayer::instance().state() == TonePlayer::State::Silent; }, "the player to give up");
+    const bool silent = ExpectSoon([] { return TonePlayer::instance().state() == TonePlayer::State::Silent; },
+                                   "the player to give up");
     EXPECT_TRUE(ExpectSoon([this] { return LastAnnouncement(chart) == QString::fromUtf8(NoSoundText); },
                            "the window to say there is no sound"));
     // Said once: walked on and played, nothing more is said.
