@@ -90,6 +90,13 @@ void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_) return false;
     switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // The walk's keys are the walk's, whatever shortcut a window holds.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!playing() && !stepFor(key) && playKeyFor(key) == PlayKey::None) return false;
+            event->accept();
+            return true;
+        }
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (playing()) {

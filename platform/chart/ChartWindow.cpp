@@ -61,9 +61,13 @@ void ChartWindow::showContextMenu(const QPoint& at) {
         menu_ = new QMenu(this);
         QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
         connect(copy, &QAction::triggered, this, &ChartWindow::copyImage);
-        // Space plays the chart where it has the keyboard; the key is shown
-        // beside the entry, and the entry plays once the menu has closed.
-        QAction* listen = menu_->addAction(QStringLiteral("Escuchar la gráfica\tEspacio"));
+        // Space plays the chart where it has the keyboard (ChartWalker.h); the
+        // key is shown beside the entry and told with it. Held by the menu
+        // alone, the key never fires it: it stays the walk's, and Space in
+        // the open menu still takes its current entry.
+        QAction* listen = menu_->addAction(QStringLiteral("Escuchar la gráfica"));
+        listen->setShortcut(QKeySequence(Qt::Key_Space));
+        listen->setShortcutVisibleInContextMenu(true);
         connect(listen, &QAction::triggered, this, [this] {
             QTimer::singleShot(0, view_, [this] {
                 // The keyboard back on the chart first: any key must stop it.

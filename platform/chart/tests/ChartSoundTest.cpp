@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -227,9 +228,16 @@ TEST_F(ChartPlaying, TheMenuPlaysTheChart) {
     ASSERT_NE(menu, nullptr);
     QAction* listen = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text().startsWith("Escuchar la gráfica")) listen = action;
+        if (action->text() == "Escuchar la gráfica") listen = action;
     ASSERT_NE(listen, nullptr);
-    EXPECT_TRUE(listen->text().endsWith("\tEspacio")) << "the key is shown beside it";
+    // The key shown beside it, and told with it.
+    EXPECT_EQ(listen->shortcut(), QKeySequence(Qt::Key_Space));
+    EXPECT_TRUE(listen->isShortcutVisibleInContextMenu());
+    QAccessibleInterface* entry =
+        QAccessible::queryAccessibleInterface(menu)->child(menu->actions().indexOf(listen));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), QString("Escuchar la gráfica"));
+    EXPECT_FALSE(entry->text(QAccessible::Accelerator).isEmpty());
     bool triggered = false;
     QObject::connect(listen, &QAction::triggered, [&] { triggered = true; });
     menu->setActiveAction(listen);
@@ -238,6 +246,37 @@ TEST_F(ChartPlaying, TheMenuPlaysTheChart) {
     EXPECT_FALSE(menu->isVisible());
     ASSERT_TRUE(ExpectSoon([this] { return walker().playing(); }, "the playing to start"));
     EXPECT_EQ(walker().place(), 0);
+}
+
+TEST_F(ChartPlaying, SpaceInTheOpenMenuTakesItsCurrentEntryAndOnlyThat) {
+    QContextMenuEvent click(QContextMenuEvent::Keyboard, QPoint(50, 50), chart->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(chart, &click);
+    ASSERT_TRUE(ExpectSoon([] { return QApplication::activePopupWidget() != nullptr; }, "the menu"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = menu->actions().value(0);
+    ASSERT_EQ(copy->text(), "Copiar imagen");
+    bool copied = false;
+    QObject::connect(copy, &QAction::triggered, [&] { copied = true; });
+    menu->setActiveAction(copy);
+    QTest::keyClick(menu, Qt::Key_Space);
+    QTest::qWait(50);
+    EXPECT_FALSE(walker().playing()) << "Space in the menu played the chart";
+    EXPECT_TRUE(copied || menu->isVisible()) << "Space went to no entry and closed the menu";
+}
+
+TEST_F(ChartPlaying, TheViewKeepsSpaceFromAnyShortcut) {
+    // A window shortcut on Space, as a menu entry with its key would be,
+    // does not take the walk's key.
+    QAction stolen(QStringLiteral("otra"));
+    stolen.setShortcut(QKeySequence(Qt::Key_Space));
+    chart->addAction(&stolen);
+    bool fired = false;
+    QObject::connect(&stolen, &QAction::triggered, [&] { fired = true; });
+    press(Qt::Key_Space);
+    EXPECT_TRUE(walker().playing());
+    EXPECT_FALSE(fired);
+    chart->removeAction(&stolen);
 }
 
 TEST_F(ChartPlaying, F1ShowsTheKeys) {
