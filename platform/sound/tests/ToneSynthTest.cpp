@@ -154,7 +154,8 @@ std::vector<std::int16_t> renderFor(ToneStream& stream, double seconds) {
 TEST(ToneStream, ANewToneCutsTheOldOneShortWithoutAClick) {
     ToneStream stream;
     stream.start(ToneAt(10, {0, 10}, 2, {0, 4}));
-    std::vector<std::int16_t> s = renderFor(stream, 0.05);  // mid-tone
+    // Mid-tone and mid-period, where a cut would jump the most.
+    std::vector<std::int16_t> s = renderFor(stream, 0.05 + 0.25 / Tones::HighHz);
     stream.start(ToneAt(0, {0, 10}, 2, {0, 4}));
     const std::vector<std::int16_t> after = renderFor(stream, 0.3);
     s.insert(s.end(), after.begin(), after.end());
