@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "chart/ChartAccessible.h"
 #include "chart/ChartPainter.h"
@@ -43,15 +44,21 @@ PlayKey playKeyFor(const QKeyEvent* key) {
     return PlayKey::None;
 }
 
-// Where no sound can be played, the window whose chart tried last says so, once.
+// The window whose chart sounded last: where no sound can be played, it says
+// so, once.
+QPointer<QWidget>& soundingWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 void playTone(ChartView* view, const Tone& tone) {
-    static QPointer<QWidget> sounding;
-    static const bool listening = (TonePlayer::instance().whenSilent([] {
-        if (sounding) Announce(sounding, QString::fromUtf8(NoSoundText));
-    }),
-                                   true);
-    (void)listening;
-    sounding = view->window();
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        TonePlayer::instance().whenSilent([] {
+            if (QWidget* window = soundingWindow()) Announce(window, QString::fromUtf8(NoSoundText));
+        });
+    });
+    soundingWindow() = view->window();
     TonePlayer::instance().play(tone);
 }
 
