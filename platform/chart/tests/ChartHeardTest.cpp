@@ -89,12 +89,12 @@ std::ostream& operator<<(std::ostream& out, const Heard& h) {
 // A window of the ascending class, the keyboard on its chart.
 class ChartOnScreen : public ::testing::Test {
 protected:
-    void openChart() {
+    void openChart(const ChartModel& model = ascendingClass()) {
         owner.setWindowTitle("Alumnos");
         owner.resize(300, 300);
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        chart = OpenChart(&owner, "Alumnos", ascendingClass());
+        chart = OpenChart(&owner, "Alumnos", model);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
         ASSERT_TRUE(
             ExpectSoon([this] { return chart->view()->hasFocus(); }, "the chart to have the keyboard"));
@@ -255,6 +255,21 @@ TEST_F(ChartHeard, SpacePlaysTheClassInOrderFourASecond) {
     for (std::size_t i = 1; i < tones.size(); ++i)
         EXPECT_NEAR(tones[i].start - tones[i - 1].start, Tones::PlayInterval, 0.06)
             << testing::PrintToString(tones);
+}
+
+TEST_F(ChartHeard, TheLineGlidesFromItsFirstEndToItsLast) {
+    chart->setModel(Scatter({{0, 1}, {4, 2}}, XY{2, 1}));
+    press(Qt::Key_End);
+    ASSERT_EQ(walker().current(), (ChartElement{ChartElement::Kind::Line, 0}));
+    const Tone glide = planned(walker().place());
+    QTest::qWait(static_cast<int>(glide.seconds * 1000));
+    const std::vector<Heard> tones = heard();
+    ASSERT_EQ(tones.size(), 1u) << testing::PrintToString(tones);
+    EXPECT_NEAR(tones[0].seconds, glide.seconds, 0.03);
+    // Heard whole, its pitch is between its ends, evenly in octaves.
+    EXPECT_GT(tones[0].hz, glide.fromHz * 1.05);
+    EXPECT_LT(tones[0].hz, glide.toHz / 1.05);
+    EXPECT_GT(glide.toHz, glide.fromHz * 2) << "the line rises steeply";
 }
 
 TEST_F(ChartHeard, MutedTheWalkIsSilent) {

@@ -207,6 +207,16 @@ TEST_F(ChartPlaying, NewDataStopThePlaying) {
     EXPECT_FALSE(walker().playing());
 }
 
+TEST_F(ChartPlaying, TheKeyboardGoneElsewhereStopsThePlaying) {
+    press(Qt::Key_Space);
+    ASSERT_TRUE(walker().playing());
+    owner.activateWindow();
+    owner.setFocus();
+    ASSERT_TRUE(ExpectSoon([this] { return !view()->hasFocus(); }, "the owner to take the keyboard"));
+    EXPECT_TRUE(ExpectSoon([this] { return !walker().playing(); }, "the playing to stop"));
+    EXPECT_LT(walker().place(), 4);
+}
+
 TEST_F(ChartPlaying, MMutesAndUnmutesTheWindowAndSaysSo) {
     ASSERT_FALSE(walker().muted());
     press(Qt::Key_M);
