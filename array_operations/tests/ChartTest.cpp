@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "chart/ChartLayout.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
@@ -137,8 +138,8 @@ TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
             [&](const ModalBox&) {
                 charted.push_back(chartBars());
                 listedThen.push_back(listed());
-                EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription().toStdString(),
-                          FindChart(Form1->Window())->model().description.str());
+                EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription(),
+                          DescriptionWithKeys(FindChart(Form1->Window())->model()));
                 return next < step.replies.size() ? step.replies[next++] : Reply::CloseBox();
             },
             [&] { Click(Form1->*step.button); });

@@ -18,6 +18,7 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "chart/ChartLayout.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "forms/access/Announcements.h"
@@ -119,7 +120,7 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         EXPECT_EQ(chartPoints(), step.points);
         EXPECT_EQ(chartLine(), step.line);
         // What the chart says in words follows too.
-        EXPECT_EQ(chart()->view()->accessibleDescription().toStdString(), chart()->model().description.str());
+        EXPECT_EQ(chart()->view()->accessibleDescription(), DescriptionWithKeys(chart()->model()));
         // Its legend is the equation the window shows, then the R² of the
         // points on the chart.
         if (step.line) {
