@@ -36,6 +36,13 @@ AnsiString programFileName() {
 
 }  // namespace
 
+FormAttachment AttachAll(std::vector<FormAttachment> each) {
+    return [each = std::move(each)](TForm& form) {
+        for (const FormAttachment& attach : each)
+            if (attach) attach(form);
+    };
+}
+
 // ---- TForm ----
 
 TForm::TForm(TComponent*) : window_(std::make_unique<QWidget>()) { ShowAsFrame(window_.get()); }
