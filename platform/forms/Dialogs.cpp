@@ -97,28 +97,35 @@ int TextRoom(const QWidget* parent) {
     return std::max(available - BoxAllowance, available / 2);
 }
 
-// Each line too wide for the room shortened in its middle, so that both its
-// beginning and what it says of it ("... no es un valor ...") stay in sight,
-// the cut marked with an ellipsis. A line far longer than the room can show is
-// cut to its two ends first, so that measuring it costs little.
-QString shortenedLines(const QString& text, const QFontMetrics& metrics, int room) {
+// Qt's box wraps a line too wide for it at its blanks, but cannot wrap a word
+// (a number, a name without blanks): each word too wide for the room is
+// shortened in its middle, so that both its ends, and what the line says of it
+// ("... no es un valor ..."), stay in sight, the cut marked with an ellipsis.
+// A word far longer than the room can show is cut to its two ends first, so
+// that measuring it costs little.
+QString shortenedWords(const QString& text, const QFontMetrics& metrics, int room) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
-        if (line.size() > 2 * room) line = line.left(room) + QChar(0x2026) + line.right(room);
-        if (metrics.horizontalAdvance(line) > room) line = metrics.elidedText(line, Qt::ElideMiddle, room);
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString& word : words) {
+            if (word.size() > 2 * room) word = word.left(room) + QChar(0x2026) + word.right(room);
+            if (metrics.horizontalAdvance(word) > room)
+                word = metrics.elidedText(word, Qt::ElideMiddle, room);
+        }
+        line = words.join(QLatin1Char(' '));
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-// A message box whose text is shown shortened where it would not fit the
-// screen; Ctrl+C copies the text whole (Qt's boxes copy nothing outside
+// A message box whose text is shown shortened where a word of it would not fit
+// the screen; Ctrl+C copies the text whole (Qt's boxes copy nothing outside
 // Windows).
 class MessageBox : public ClosingBox<QMessageBox> {
 public:
     MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
         : ClosingBox<QMessageBox>(icon, title, QString(), QMessageBox::Ok, parent), whole_(text) {
         setTextFormat(Qt::PlainText);
-        setText(shortenedLines(text, fontMetrics(), TextRoom(parent)));
+        setText(shortenedWords(text, fontMetrics(), TextRoom(parent)));
     }
 
 protected:

@@ -50,11 +50,11 @@ TEST(BeforeBoxOpens, AFailingListenerStillLetsTheBoxOpen) {
     EXPECT_EQ(typed, "7");
 }
 
-// An error quoting a line of a megabyte (a paste of one huge number) opens a
-// box that fits the screen, its Aceptar within reach: the line is shown
-// shortened in its middle, both its beginning and the reason in sight, and
-// Ctrl+C copies the text whole.
-TEST(ErrorBox, ALineWiderThanTheScreenIsShownShortenedAndCopiedWhole) {
+// An error quoting a number of a megabyte (a paste of one huge line) opens a
+// box that fits the screen, its Aceptar within reach: the number is shown
+// shortened in its middle, both its ends and the reason in sight, and Ctrl+C
+// copies the text whole.
+TEST(ErrorBox, AWordWiderThanTheScreenIsShownShortenedAndCopiedWhole) {
     const std::string number(1'000'000, '9');
     const std::string text = "Línea 1: '" + number + "' no es un valor de punto flotante válido\nLínea 2";
     QString copied;
@@ -80,17 +80,30 @@ TEST(ErrorBox, ALineWiderThanTheScreenIsShownShortenedAndCopiedWhole) {
     EXPECT_EQ(copied.toStdString(), text) << "the copy holds the text whole";
 }
 
-TEST(ErrorBox, ALineThatFitsIsShownAndCopiedAsItIs) {
-    QString copied;
-    const std::vector<ModalBox> boxes = WithResponder(
-        [&](const ModalBox&) {
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_C, Qt::ControlModifier);
-            copied = QApplication::clipboard()->text();
-            return Reply::Ok();
-        },
-        [] { ShowErrorBox("'x' no es un valor de punto flotante válido"); });
-    EXPECT_EQ(boxes, std::vector{ErrorBox("'x' no es un valor de punto flotante válido")});
-    EXPECT_EQ(copied.toStdString(), "'x' no es un valor de punto flotante válido");
+// A text whose words each fit is shown as it is, however long its lines: the
+// box wraps them at their blanks.
+TEST(ErrorBox, ATextWhoseWordsFitIsShownAndCopiedAsItIs) {
+    std::string longLine;
+    for (int i = 0; i < 80; ++i) longLine += "palabra" + std::to_string(i) + " ";
+    for (const std::string& text : {std::string("'x' no es un valor de punto flotante válido"), longLine}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        QString copied;
+        QRect box;
+        QRect screen;
+        const std::vector<ModalBox> boxes = WithResponder(
+            [&](const ModalBox&) {
+                QWidget* open = QApplication::activeModalWidget();
+                box = open->frameGeometry();
+                screen = open->screen()->availableGeometry();
+                QTest::keyClick(open, Qt::Key_C, Qt::ControlModifier);
+                copied = QApplication::clipboard()->text();
+                return Reply::Ok();
+            },
+            [&] { ShowErrorBox(text); });
+        EXPECT_EQ(boxes, std::vector{ErrorBox(text)});
+        EXPECT_EQ(copied.toStdString(), text);
+        EXPECT_TRUE(screen.contains(box)) << box.width() << " wide on a screen of " << screen.width();
+    }
 }
 
 }  // namespace
