@@ -47,9 +47,10 @@ TListBox::TListBox(QWidget* parent, const ControlSettings& settings)
     auto lines = [list = List()](const std::vector<int>& rows) -> CopiedText {
         QStringList lines;
         for (int row : rows) lines << list->item(row)->text();
-        const QString told = rows.size() == 1 ? QStringLiteral("Copiado: línea %1").arg(rows.front() + 1)
-                                              : QStringLiteral("Copiado: %1 líneas").arg(rows.size());
-        return {lines.join('\n'), told};
+        const QString announcement = rows.size() == 1
+                                         ? QStringLiteral("Copiado: línea %1").arg(rows.front() + 1)
+                                         : QStringLiteral("Copiado: %1 líneas").arg(rows.size());
+        return {lines.join('\n'), announcement};
     };
     std::function<void()> paste;
     if (settings.onPaste) paste = [this, handler = settings.onPaste] { Paste(handler); };

@@ -226,9 +226,9 @@ CopiedText TStringGrid::CopyOfRows(const std::vector<int>& rows, bool headed) co
     QStringList lines;
     if (headed) lines << line(0);
     for (int row : rows) lines << line(row);
-    const QString told = rows.size() == 1 ? QStringLiteral("Copiado: fila %1").arg(rows.front())
-                                          : QStringLiteral("Copiado: %1 filas").arg(rows.size());
-    return {lines.join('\n'), told};
+    const QString announcement = rows.size() == 1 ? QStringLiteral("Copiado: fila %1").arg(rows.front())
+                                                  : QStringLiteral("Copiado: %1 filas").arg(rows.size());
+    return {lines.join('\n'), announcement};
 }
 
 CopiedText TStringGrid::CopyOfSelectedRows() const {
