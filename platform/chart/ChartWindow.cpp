@@ -15,6 +15,7 @@
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
 #include "forms/Keyboard.h"
+#include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/WindowAccessible.h"
@@ -25,6 +26,9 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gráfica - ") + ToQString(caption));
     setAccessibleName(windowTitle());
+    // The program's own font, as its window has it: a window takes the
+    // application's, which a platform theme (qt6ct) may set after start.
+    setFont(FormFont());
     // A class too long for the screen scrolls; the chart keeps the width given.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
