@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartWalk.h"
 #include "forms/QtBridge.h"
 
 using namespace ChartMetrics;
@@ -199,7 +200,7 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 }
 
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                const QPalette& palette, const QFont& font) {
+                const QPalette& palette, const QFont& font, const ChartElement* ringed) {
     const ChartColours colours = ColoursFor(palette);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -216,6 +217,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
         drawGrid(painter, layout, lines, colours);
         drawAxes(painter, layout, lines, colours);
         drawTicks(painter, layout, lines);
+        if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette);
         drawMarks(painter, model, layout, colours);
     }
     painter.restore();

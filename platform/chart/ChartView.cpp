@@ -67,8 +67,8 @@ bool ChartView::event(QEvent* event) {
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartLayout layout = LayOutChart(model_, QRectF(rect()), font());
-    PaintChart(painter, layout, model_, palette(), font());
-    walker_->paint(painter, layout);
+    const std::optional<ChartElement> ringed = walker_->ringed();
+    PaintChart(painter, layout, model_, palette(), font(), ringed ? &*ringed : nullptr);
 }
 
 QImage ChartView::picture() const {

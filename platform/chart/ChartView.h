@@ -27,7 +27,9 @@ public:
     // The size a chart opens at; a class across asks for its rows' height.
     QSize defaultSize() const { return {480, 360}; }
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {240, 180}; }
+    // The least it opens at, where the screen has no room for more beside its
+    // owner, and is made: a title, a plot and the ends of its axes still read.
+    QSize minimumSizeHint() const override { return {200, 150}; }
 
 protected:
     bool event(QEvent* event) override;

@@ -52,9 +52,9 @@ void ChartWalker::follow(const ChartModel& before) {
     showTip();
 }
 
-void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
-    if (place_ == NoPlace || !view_->hasFocus()) return;
-    PaintFocusRing(painter, layout, view_->model(), order_[place_], view_->palette(), view_->font());
+std::optional<ChartElement> ChartWalker::ringed() const {
+    if (!view_->hasFocus()) return std::nullopt;
+    return current();
 }
 
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,6 @@
 #include "chart/ChartWalk.h"
 
 class ChartView;
-class QPainter;
 
 class ChartWalker : public QObject {
 public:
@@ -27,8 +26,8 @@ public:
     // The view now shows its model instead of before: the walk keeps its
     // element where it is still there (KeptPlace).
     void follow(const ChartModel& before);
-    // The ring, where the walk is and the view has the keyboard.
-    void paint(QPainter& painter, const ChartLayout& layout) const;
+    // The element to ring: where the walk is, while the view has the keyboard.
+    std::optional<ChartElement> ringed() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -123,9 +123,14 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
+    // What it must leave in sight: every control of the owner, where it is
+    // in the owner's client area.
+    std::vector<QRect> controls;
+    for (QWidget* child : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isVisibleTo(owner)) controls.push_back(child->geometry());
     // Placed at the usual size, then as tall as a class's rows need.
     const QRect outer =
-        PlaceChart(frame, inner, view_->defaultSize() + border, view_->minimumSizeHint() + border,
+        PlaceChart(frame, inner, controls, view_->defaultSize() + border, view_->minimumSizeHint() + border,
                    view_->sizeHint().height() + border.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
