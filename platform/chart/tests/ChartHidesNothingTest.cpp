@@ -62,7 +62,8 @@ struct Owner {
 Owner ownerOn(const QRect& designed, const QRect& available) {
     Owner owner;
     owner.frame = QRect(PlaceOnScreen(designed, available), designed.size());
-    owner.inner = owner.frame.adjusted(FrameBorder, CaptionBarHeight + FrameBorder, -FrameBorder, -FrameBorder);
+    owner.inner =
+        owner.frame.adjusted(FrameBorder, CaptionBarHeight + FrameBorder, -FrameBorder, -FrameBorder);
     owner.controls = {QRect(QPoint(20, 20), owner.inner.size() - QSize(40, 40))};
     return owner;
 }
