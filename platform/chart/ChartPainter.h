@@ -35,6 +35,11 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
                 const QPalette& palette, const QFont& font, const ChartElement* ringed = nullptr);
 
+// The value axis of a chart that scrolls, pinned in the band at the bottom of
+// the part in sight (PinnedAxisBand), over the rows that pass under it.
+void PaintPinnedAxis(QPainter& painter, const ChartLayout& layout, const QRectF& band,
+                     const QPalette& palette, const QFont& font);
+
 // The ring around the element the keyboard has reached (ChartWalk.h): a line
 // of the ink between two bands of the background, so that it stands out at
 // 4.5:1 from whatever lies around it, in any palette. It is drawn under every

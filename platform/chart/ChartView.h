@@ -23,6 +23,11 @@ public:
     const ChartWalker& walker() const { return *walker_; }
     // The chart as drawn at the screen's scale factor, without the keyboard's ring.
     QImage picture() const;
+    // The part of the chart in sight: all of it, or what its window's scroll
+    // area shows.
+    QRect visibleArea() const;
+    // Where the value axis is pinned while the chart scrolls (PinnedAxisBand).
+    QRectF pinnedAxis() const;
 
     // The size a chart opens at; a class across asks for its rows' height.
     QSize defaultSize() const { return {480, 360}; }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolTip>
+#include <cmath>
 #include <limits>
 
 #include "chart/ChartAccessible.h"
@@ -119,9 +120,13 @@ void ChartWalker::bringIntoSight() const {
     if (!scroll || scroll->widget() != view_ || !element) return;
     const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
     const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
+    // Whole, with its ring and a line of the chart around it, above the value
+    // axis pinned at the bottom (as tall as the layout's own axis row).
     const int margin = view_->fontMetrics().height();
-    scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + margin,
-                          box.height() / 2 + margin);
+    const QRectF band = PinnedAxisBand(layout, QRectF(0, 0, view_->width(), 1));
+    const int axis = static_cast<int>(std::ceil(band.height()));
+    scroll->ensureVisible(box.center().x(), box.center().y() + axis / 2, box.width() / 2 + margin,
+                          box.height() / 2 + margin + axis / 2);
 }
 
 // For as long as the element has the keyboard; a move of the mouse off it

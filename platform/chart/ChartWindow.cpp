@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "chart/ChartPlacement.h"
@@ -37,6 +38,10 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     scroll->setWidgetResizable(true);
     view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     scroll->setWidget(view_);
+    // The value axis is pinned at the bottom of what is in sight: drawn anew
+    // wherever the chart has scrolled to.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, view_,
+            [view = view_] { view->update(); });
     scroll->setMinimumSize(view_->minimumSizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

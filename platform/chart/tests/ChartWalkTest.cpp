@@ -415,16 +415,62 @@ TEST_F(ChartWalkView, AnElementOutOfSightIsScrolledIntoIt) {
     chart->setModel(hundred);
     QWidget* viewport = view()->parentWidget();
     ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    // Whole in sight, above the value axis pinned at the bottom.
     const auto inSight = [&] {
         const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
         const QRect box = ElementBox(view()->model(), layout, *view()->walker().current()).toAlignedRect();
-        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size()));
+        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size())) &&
+               !view()->pinnedAxis().intersects(QRectF(box));
     };
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
         press(key);
         EXPECT_TRUE(inSight()) << QTest::toString(key) << ": " << focused();
     }
     EXPECT_EQ(focused(), "Alumno 2: 2, 2 de 100");
+    for (int i = 0; i < 48; ++i) press(Qt::Key_Down);
+    EXPECT_TRUE(inSight()) << focused();
+}
+
+// A class that scrolls keeps its value axis in sight: pinned at the bottom of
+// the part shown wherever it has scrolled to, drawn there as the axis's own
+// row is, and only there once that row comes into sight.
+TEST_F(ChartWalkView, TheValueAxisStaysInSightWhileTheClassScrolls) {
+    chart->setModel(classOf(100));
+    QWidget* viewport = view()->parentWidget();
+    ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    const auto shownAt = [&](const QRectF& area) {
+        QCoreApplication::processEvents();
+        return viewport->grab(area.toAlignedRect().translated(view()->mapTo(viewport, QPoint(0, 0))))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QImage> pinned;
+    for (int middle = 0; middle < 2; ++middle) {
+        press(Qt::Key_Home);
+        if (middle)
+            for (int i = 0; i < 50; ++i) press(Qt::Key_Down);
+        QCoreApplication::processEvents();
+        const QRectF band = view()->pinnedAxis();
+        ASSERT_FALSE(band.isEmpty()) << "scrolled to row " << view()->walker().place();
+        const QRect shown = view()->visibleArea();
+        EXPECT_TRUE(QRectF(shown).adjusted(0, 0, 0, 1).contains(band));
+        EXPECT_NEAR(band.bottom(), shown.bottom() + 1, 1);
+        pinned.push_back(shownAt(band));
+    }
+    press(Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view()->pinnedAxis().isEmpty()) << "the axis's own row is in sight";
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QRectF ownRow(0, layout.plot.bottom(), view()->width(),
+                        pinned.front().height() / pinned.front().devicePixelRatio());
+    const QImage own = shownAt(ownRow);
+    for (const QImage& image : pinned) {
+        ASSERT_EQ(image.size(), own.size());
+        int same = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) same += image.pixel(x, y) == own.pixel(x, y);
+        EXPECT_GE(same, own.width() * own.height() * 97 / 100) << "the pinned axis is not drawn as the axis";
+    }
 }
 
 }  // namespace
