@@ -128,17 +128,20 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
-    // What it must leave in sight: every control of the owner, where it is
-    // in the owner's client area.
-    std::vector<QRect> controls;
-    for (QWidget* child : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && child->isVisibleTo(owner)) controls.push_back(child->geometry());
-    // Placed at the usual size, then as tall as a class's rows need.
-    const QRect outer =
-        PlaceChart(frame, inner, controls, view_->defaultSize() + border, view_->minimumSizeHint() + border,
-                   view_->sizeHint().height() + border.height(), available);
+    // Placed at the usual size, then as tall as a class's rows need; where
+    // there is no room beside the owner, over what it leaves empty.
+    const QRect outer = PlaceChart(frame, inner, OwnerControls(owner), view_->defaultSize() + border,
+                                   view_->minimumSizeHint() + border,
+                                   view_->sizeHint().height() + border.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
+}
+
+std::vector<QRect> OwnerControls(const QWidget* owner) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isVisibleTo(owner)) controls.push_back(child->geometry());
+    return controls;
 }
 
 ChartWindow* FindChart(QWidget* owner) {
