@@ -72,12 +72,10 @@ void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horiz
     const double needed = horizontal ? WidestText(ticks, metrics) + metrics.averageCharWidth() : height;
     const double spacing = ticks.size() > 1 ? std::abs(ticks[1].at - ticks[0].at) : needed;
     const int every = RoundEvery(spacing, needed, axis.step);
-    bool any = false;
     for (ChartTick& tick : ticks) {
         // The tick's place in the multiples of the step, which the labels share.
         const long long multiple = std::llround(static_cast<double>(tick.value / axis.step));
         tick.labelled = every > 0 && multiple % every == 0;
-        any = any || tick.labelled;
         const double width = metrics.horizontalAdvance(tick.text) + 2;
         if (horizontal)
             tick.box = QRectF(tick.at - width / 2, RowBelow(layout.plot, height), width, height);
@@ -104,7 +102,6 @@ void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horiz
         if (ticks[i].labelled &&
             ((first.labelled && !clear(first, ticks[i])) || (last.labelled && !clear(last, ticks[i]))))
             ticks[i].labelled = false;
-    (void)any;
 }
 
 }  // namespace ChartLayoutParts
