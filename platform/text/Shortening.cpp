@@ -9,6 +9,12 @@
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest number taken as one: far past the 21 characters FloatToStr
+// writes and the 60 digits a coordinate may be typed with.
+constexpr long MostDigits = 100;
+constexpr std::size_t MostExponentDigits = 9;
+constexpr std::size_t MostNumbers = 16;
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isSeparator(char c) { return c == '.' || c == ','; }
 
@@ -167,7 +173,7 @@ std::vector<Number> numbersOf(std::string_view text) {
             end = digitsFrom(end + 1);
             fraction = std::string(text.substr(wholeEnd + 1, end - wholeEnd - 1));
         }
-        bool hasExponent = false;
+        bool hasExponent = false, wordy = false;
         long exponent = 0;
         if (end < text.size() && (text[end] == 'E' || text[end] == 'e')) {
             std::size_t j = end + 1;
@@ -175,11 +181,21 @@ std::vector<Number> numbersOf(std::string_view text) {
             if (j < text.size() && isDigit(text[j])) {
                 const std::size_t last = digitsFrom(j);
                 hasExponent = true;
-                exponent = std::stol(std::string(text.substr(end + 1, last - end - 1)));
+                for (std::size_t d = j; d < last && d < j + MostExponentDigits; ++d)
+                    exponent = exponent * 10 + (text[d] - '0');
+                if (text[j - 1] == '-') exponent = -exponent;
+                wordy = last - j > MostExponentDigits;
                 end = last;
             }
         }
         number.end = end;
+        // A run of digits, or an exponent, no window writes as a number (a
+        // pasted name, say) is words: cut at its end, in time that does not
+        // grow with it.
+        if (wordy || end - i > static_cast<std::size_t>(MostDigits)) {
+            i = end;
+            continue;
+        }
         const std::string whole(text.substr(i, wholeEnd - i));
         Form own{std::string(text.substr(number.start, end - number.start)), significant(whole + fraction),
                  exponent - static_cast<long>(fraction.size())};
@@ -267,6 +283,9 @@ std::string cutAtTheEnd(std::string_view text, const std::vector<Number>& number
 std::string ShortenToWidth(std::string_view text, int width, const TextWidth& widthOf) {
     if (widthOf(text) <= width) return std::string(text);
     std::vector<Number> numbers = numbersOf(text);
+    // A text of many numbers (pasted, say) is cut at its end past its first
+    // few: a window writes at most three in one result.
+    if (numbers.size() > MostNumbers) numbers.resize(MostNumbers);
     while (Number* n = nextToShorten(numbers)) {
         ++n->shown;
         std::string shortened = withForms(text, numbers);

@@ -78,6 +78,8 @@ TEST(ShortenToWidth, RoundsTheLeadingDigitsMarksThemAndKeepsTheMagnitude) {
         {"-1,2345E30", 5, "≈"},
         {"1,5E10", 3, "≈"},
         {"12,5", 0, "≈"},
+        // An exponent no float has, typed, is cut as words are.
+        {"1,25E99999999999999999999", 9, "1,25E999…"},
         // No number: the beginning and "…".
         {"Sin datos en la tabla", 8, "Sin dat…"},
         {"ñandú", 3, "ña…"},
@@ -93,6 +95,20 @@ TEST(ShortenToWidth, ANumberWithoutASeparatorTakesTheLocalesInItsExponentForm) {
         DecimalSeparatorScope scope(separator);
         EXPECT_EQ(ShortenToWidth("123456789012345", 9, characters), std::string("≈1") + separator + "235E14");
     }
+}
+
+// Digits no window writes as one number (a pasted name of thousands) are
+// cut as words are, and at once.
+TEST(ShortenToWidth, AThousandsOfDigitsLongRunIsCutAsWords) {
+    const std::string digits(20000, '7');
+    const std::string shown = ShortenToWidth("Ana " + digits, 10, characters);
+    EXPECT_EQ(shown, "Ana 77777…");
+    // Thousands of numbers: their first few are rounded, the rest cut as words.
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += "1234567,891 ";
+    const std::string cut = ShortenToWidth(many, 40, characters);
+    EXPECT_LE(characters(cut), 40);
+    EXPECT_TRUE(cut.ends_with(CutMark)) << cut;
 }
 
 TEST(ShortenToWidth, MeasuresEveryCandidateAsTheCallerDoes) {
