@@ -154,7 +154,8 @@ TEST_F(RegresionChart, TheAxesFitTheYears) {
 TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
     QTableWidget* table = Form1->GrdPuntos->Table();
     QApplication::clipboard()->clear();  // nothing to paste yet
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "[Borrar filas]", "[Deshacer]",
+                                 "[Rehacer]", "Gráfica…"});
     ASSERT_TRUE(add("1", "3").empty());
     ASSERT_TRUE(add("2", "5").empty());
     // With no row chosen and the keyboard on the empty row, nothing to copy
@@ -163,7 +164,8 @@ TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
         table->setCurrentCell(2, 0, QItemSelectionModel::NoUpdate);
         table->clearSelection();
         EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
-                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "Gráfica…"}))
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "[Borrar filas]",
+                                            "Deshacer: Agregar", "[Rehacer]", "Gráfica…"}))
             << NameOf(way);
     }
     // A right-click on a row not selected selects it, as the row to copy.
