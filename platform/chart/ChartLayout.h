@@ -78,6 +78,13 @@ struct ChartTip {
 };
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
 
+// Where a chart that scrolls (a class across, taller than its window) draws
+// its value axis while the axis's own row is out of sight: a band at the
+// bottom of the part in sight (visible, in the layout's pixels) with the
+// frame's bottom edge, the ticks and their labels; empty where the axis is in
+// sight already or the chart has no axis across.
+QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible);
+
 // The least height at which every bar of a chart across has a row of its
 // own, its name and value on it whole; 0 for any other chart. A view shorter
 // than that labels every second (fifth, tenth...) row.

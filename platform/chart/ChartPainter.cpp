@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartWalk.h"
 #include "forms/QtBridge.h"
 
 using namespace ChartMetrics;
@@ -182,6 +183,28 @@ void drawMarks(QPainter& painter, const ChartModel& model, const ChartLayout& la
 
 }  // namespace
 
+void PaintPinnedAxis(QPainter& painter, const ChartLayout& layout, const QRectF& band,
+                     const QPalette& palette, const QFont& font) {
+    if (band.isEmpty()) return;
+    const ChartColours colours = ColoursFor(palette);
+    const double shift = band.top() - layout.plot.bottom();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.fillRect(band, colours.background);
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double edge = snapped(band.top(), scale);
+    painter.setPen(QPen(colours.ink, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(layout.plot.left(), edge), QPointF(layout.plot.right(), edge));
+    for (const ChartTick& tick : layout.xTicks) {
+        const double at = snapped(tick.at, scale);
+        painter.drawLine(QPointF(at, edge), QPointF(at, edge + TickLength));
+        if (tick.labelled)
+            painter.drawText(tick.box.translated(0, shift), Qt::AlignHCenter | Qt::AlignTop, tick.text);
+    }
+    painter.restore();
+}
+
 ChartColours ColoursFor(const QPalette& palette) {
     ChartColours colours;
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
@@ -199,7 +222,7 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 }
 
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                const QPalette& palette, const QFont& font) {
+                const QPalette& palette, const QFont& font, const ChartElement* ringed) {
     const ChartColours colours = ColoursFor(palette);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -216,6 +239,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
         drawGrid(painter, layout, lines, colours);
         drawAxes(painter, layout, lines, colours);
         drawTicks(painter, layout, lines);
+        if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette);
         drawMarks(painter, model, layout, colours);
     }
     painter.restore();

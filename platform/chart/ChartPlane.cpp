@@ -104,6 +104,11 @@ int placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF&
     std::vector<QPointF> at;
     for (const ChartPoint& point : model.points) at.push_back(layout.map(point.x, point.y));
     std::vector<bool> named(model.points.size(), false);
+    // Each point with its label as its ring goes round them: a label is put,
+    // where it can be, so that no ring covers another point or label.
+    std::vector<QRectF> ringed;
+    for (std::size_t i = 0; i < model.points.size(); ++i)
+        ringed.push_back(IsFinite(model.points[i]) ? PointBox(at[i]) : QRectF());
     int missing = 0;
     for (std::size_t i = 0; i < model.points.size(); ++i) {
         const ChartPoint& point = model.points[i];
@@ -121,11 +126,26 @@ int placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF&
                 named[j] = true;
             }
         }
+        const auto ringRoom = [&](const QRectF& candidate) {
+            const QRectF ring =
+                (PointBox(at[i]) | candidate).adjusted(-RingReach, -RingReach, RingReach, RingReach);
+            for (std::size_t j = 0; j < ringed.size(); ++j) {
+                const QPointF d = at[j] - at[i];
+                if (j != i && !ringed[j].isEmpty() && std::hypot(d.x(), d.y()) >= 1 &&
+                    ring.intersects(ringed[j]))
+                    return false;
+            }
+            return true;
+        };
+        // Where it can, clear of every other point's and label's ring room;
+        // else wherever it is free.
         QRectF box = TextBox(label, metrics);
-        if (!PlaceNearPoint(box, at[i], inside, obstacles, others)) {
+        if (!PlaceNearPoint(box, at[i], inside, obstacles, others, ringRoom) &&
+            !PlaceNearPoint(box, at[i], inside, obstacles, others)) {
             ++missing;
             continue;
         }
+        ringed[i] |= box;
         obstacles.boxes.push_back(SpacedLabel(box));
         layout.labels.push_back({ChartLabel::Kind::Point, static_cast<int>(i), label, box});
     }

@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
 #include <cmath>
 #include <utility>
@@ -65,11 +66,22 @@ bool ChartView::event(QEvent* event) {
     return true;
 }
 
+QRect ChartView::visibleArea() const {
+    const QWidget* viewport = parentWidget();
+    if (!viewport || !qobject_cast<const QScrollArea*>(viewport->parentWidget())) return rect();
+    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
+}
+
+QRectF ChartView::pinnedAxis() const {
+    return PinnedAxisBand(LayOutChart(model_, QRectF(rect()), font()), QRectF(visibleArea()));
+}
+
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartLayout layout = LayOutChart(model_, QRectF(rect()), font());
-    PaintChart(painter, layout, model_, palette(), font());
-    walker_->paint(painter, layout);
+    const std::optional<ChartElement> ringed = walker_->ringed();
+    PaintChart(painter, layout, model_, palette(), font(), ringed ? &*ringed : nullptr);
+    PaintPinnedAxis(painter, layout, PinnedAxisBand(layout, QRectF(visibleArea())), palette(), font());
 }
 
 QImage ChartView::picture() const {

@@ -25,11 +25,18 @@ public:
     ChartWalker& walker() { return *walker_; }
     // The chart as drawn at the screen's scale factor, without the keyboard's ring.
     QImage picture() const;
+    // The part of the chart in sight: all of it, or what its window's scroll
+    // area shows.
+    QRect visibleArea() const;
+    // Where the value axis is pinned while the chart scrolls (PinnedAxisBand).
+    QRectF pinnedAxis() const;
 
     // The size a chart opens at; a class across asks for its rows' height.
     QSize defaultSize() const { return {480, 360}; }
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {240, 180}; }
+    // The least it opens at, where the screen has no room for more beside its
+    // owner, and is made: a title, a plot and the ends of its axes still read.
+    QSize minimumSizeHint() const override { return {200, 150}; }
 
 protected:
     bool event(QEvent* event) override;

@@ -89,9 +89,9 @@ void ChartWalker::follow(const ChartModel& before) {
     showTip();
 }
 
-void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
-    if (place_ == NoPlace || !view_->hasFocus()) return;
-    PaintFocusRing(painter, layout, view_->model(), order_[place_], view_->palette(), view_->font());
+std::optional<ChartElement> ChartWalker::ringed() const {
+    if (!view_->hasFocus()) return std::nullopt;
+    return current();
 }
 
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
@@ -238,9 +238,13 @@ void ChartWalker::bringIntoSight() const {
     if (!scroll || scroll->widget() != view_ || !element) return;
     const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
     const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
+    // Whole, with its ring and a line of the chart around it, above the value
+    // axis pinned at the bottom (as tall as the layout's own axis row).
     const int margin = view_->fontMetrics().height();
-    scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + margin,
-                          box.height() / 2 + margin);
+    const QRectF band = PinnedAxisBand(layout, QRectF(0, 0, view_->width(), 1));
+    const int axis = static_cast<int>(std::ceil(band.height()));
+    scroll->ensureVisible(box.center().x(), box.center().y() + axis / 2, box.width() / 2 + margin,
+                          box.height() / 2 + margin + axis / 2);
 }
 
 // For as long as the element has the keyboard; a move of the mouse off it

@@ -20,7 +20,6 @@
 #include "chart/ChartWalk.h"
 
 class ChartView;
-class QPainter;
 class QTimer;
 
 class ChartWalker : public QObject {
@@ -34,8 +33,8 @@ public:
     // The view now shows its model instead of before: the walk keeps its
     // element where it is still there (KeptPlace).
     void follow(const ChartModel& before);
-    // The ring, where the walk is and the view has the keyboard.
-    void paint(QPainter& painter, const ChartLayout& layout) const;
+    // The element to ring: where the walk is, while the view has the keyboard.
+    std::optional<ChartElement> ringed() const;
 
     // Plays from the element reached to the last (Space).
     void playToLast();

@@ -151,17 +151,23 @@ Drawn draw(const ChartModel& model, const ChartLayout& layout, const QPalette& p
     Drawn drawn{QImage(layout.bounds.size().toSize() * scale, QImage::Format_RGB32), scale};
     drawn.image.setDevicePixelRatio(scale);
     QPainter painter(&drawn.image);
-    PaintChart(painter, layout, model, palette, QApplication::font());
-    if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette, QApplication::font());
+    PaintChart(painter, layout, model, palette, QApplication::font(), ringed);
     return drawn;
 }
 
 // Along the ring's middle, the ring against the pixels either side of it (2
-// logical pixels away, past its half width): at least 3:1 everywhere, over
-// bars, labels, lines and the frame alike.
+// logical pixels away, past its half width): at least 3:1 everywhere it shows,
+// over the grid and the frame alike. Where a mark or a text lies on it, they
+// are drawn over it, whole.
 void expectRingStandsOut(const ChartModel& model, const QPalette& palette, qreal scale,
                          const std::string& where) {
     const ChartLayout layout = LayOutChart(model, QRectF(0, 0, 480, 360), QApplication::font());
+    const Drawn plain = draw(model, layout, palette, scale, nullptr);
+    const ChartColours colours = ColoursFor(palette);
+    const auto bare = [&](QPointF at) {
+        const QColor there = plain.at(at);
+        return there == colours.background || there == colours.grid;
+    };
     for (const ChartElement& element : WalkOrder(model)) {
         const Drawn ringed = draw(model, layout, palette, scale, &element);
         const QPainterPath outline = FocusOutline(model, layout, element);
@@ -179,6 +185,7 @@ void expectRingStandsOut(const ChartModel& model, const QPalette& palette, qreal
             const double length = std::hypot(along.x(), along.y());
             if (length == 0) continue;
             const QPointF normal(-along.y() / length, along.x() / length);
+            if (!bare(on) || !bare(on + 2 * normal) || !bare(on - 2 * normal)) continue;
             // The ring drawn there, and the bands either side of it.
             const QColor ring = ringed.at(on);
             EXPECT_GE(ContrastRatio(ring, ColoursFor(palette).background), 4.5)
@@ -236,6 +243,61 @@ TEST(ChartFocusRing, CutsNoTextOfItsNeighbours) {
                                ContrastRatio(drawn.at({x, y}), background) < 3;
             EXPECT_EQ(cut, 0) << "pixels of text lost around row " << ringed << " at scale " << scale;
         }
+}
+
+// The ring marks, never hides: drawn under every mark and text, it changes
+// no pixel of any bar, point, arrow, segment, line or label, its element's
+// own included, for the charts of the five windows at their hardest.
+TEST(ChartFocusRing, HidesNoPixelOfAnyMarkOrText) {
+    const ChartModel models[] = {ClassOf(30), HundredValues(), HundredPointsRoundALine(), ComplexResults(),
+                                 PlanePoints()};
+    const QPalette palette = QApplication::palette();
+    for (const ChartModel& model : models) {
+        const QRectF bounds(0, 0, 480, std::max(360.0, ChartRowsHeight(model, QApplication::font())));
+        const ChartLayout layout = LayOutChart(model, bounds, QApplication::font());
+        // Inside each mark and text, clear of its antialiased edge.
+        std::vector<QPointF> inked;
+        const auto fill = [&](const QRectF& box) {
+            for (double y = box.top() + 1.5; y < box.bottom() - 1; y += 1)
+                for (double x = box.left() + 1.5; x < box.right() - 1; x += 1) inked.emplace_back(x, y);
+        };
+        std::vector<QPointF> stroked;
+        const QColor lines = ColoursFor(palette).lines;
+        const auto along = [&](QPointF a, QPointF b) {
+            for (double t = 0; t <= 1; t += 0.01) {
+                const QPointF p = a + (b - a) * t;
+                if (layout.plot.adjusted(1, 1, -1, -1).contains(p)) stroked.push_back(p);
+            }
+        };
+        for (const ChartLabel& label : layout.labels) fill(label.box);
+        for (std::size_t i = 0; i < model.bars.size(); ++i)
+            fill(layout.barRect(static_cast<int>(i), model.bars[i].height));
+        for (const ChartPoint& point : model.points) {
+            const QPointF at = layout.map(point.x, point.y);
+            fill(QRectF(at - QPointF(2, 2), QSizeF(4, 4)));
+        }
+        for (const ChartSegment& segment : model.segments)
+            along(layout.map(segment.x1, segment.y1), layout.map(segment.x2, segment.y2));
+        long double x1, y1, x2, y2;
+        if (HasFiniteLine(model) &&
+            ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
+            along(layout.map(x1, y1), layout.map(x2, y2));
+        const Drawn plain = draw(model, layout, palette, 1, nullptr);
+        const std::vector<ChartElement> order = WalkOrder(model);
+        std::vector<ChartElement> tried;
+        for (std::size_t i = 0; i<order.size(); i += order.size()> 12 ? 11 : 1) tried.push_back(order[i]);
+        tried.push_back(order.back());
+        for (const ChartElement& element : tried) {
+            const Drawn ringed = draw(model, layout, palette, 1, &element);
+            EXPECT_NE(ringed.image, plain.image) << "no ring drawn";
+            int changed = 0;
+            for (const QPointF& p : inked) changed += ringed.at(p) != plain.at(p);
+            for (const QPointF& p : stroked)  // where the stroke covers its pixel whole
+                changed += plain.at(p) == lines && ringed.at(p) != plain.at(p);
+            EXPECT_EQ(changed, 0) << model.title.str() << ", ring on "
+                                  << ElementText(model, element).toStdString();
+        }
+    }
 }
 
 // ---- on the view ----
@@ -353,16 +415,62 @@ TEST_F(ChartWalkView, AnElementOutOfSightIsScrolledIntoIt) {
     chart->setModel(hundred);
     QWidget* viewport = view()->parentWidget();
     ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    // Whole in sight, above the value axis pinned at the bottom.
     const auto inSight = [&] {
         const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
         const QRect box = ElementBox(view()->model(), layout, *view()->walker().current()).toAlignedRect();
-        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size()));
+        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size())) &&
+               !view()->pinnedAxis().intersects(QRectF(box));
     };
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
         press(key);
         EXPECT_TRUE(inSight()) << QTest::toString(key) << ": " << focused();
     }
     EXPECT_EQ(focused(), "Alumno 2: 2, 2 de 100");
+    for (int i = 0; i < 48; ++i) press(Qt::Key_Down);
+    EXPECT_TRUE(inSight()) << focused();
+}
+
+// A class that scrolls keeps its value axis in sight: pinned at the bottom of
+// the part shown wherever it has scrolled to, drawn there as the axis's own
+// row is, and only there once that row comes into sight.
+TEST_F(ChartWalkView, TheValueAxisStaysInSightWhileTheClassScrolls) {
+    chart->setModel(classOf(100));
+    QWidget* viewport = view()->parentWidget();
+    ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    const auto shownAt = [&](const QRectF& area) {
+        QCoreApplication::processEvents();
+        return viewport->grab(area.toAlignedRect().translated(view()->mapTo(viewport, QPoint(0, 0))))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QImage> pinned;
+    for (int middle = 0; middle < 2; ++middle) {
+        press(Qt::Key_Home);
+        if (middle)
+            for (int i = 0; i < 50; ++i) press(Qt::Key_Down);
+        QCoreApplication::processEvents();
+        const QRectF band = view()->pinnedAxis();
+        ASSERT_FALSE(band.isEmpty()) << "scrolled to row " << view()->walker().place();
+        const QRect shown = view()->visibleArea();
+        EXPECT_TRUE(QRectF(shown).adjusted(0, 0, 0, 1).contains(band));
+        EXPECT_NEAR(band.bottom(), shown.bottom() + 1, 1);
+        pinned.push_back(shownAt(band));
+    }
+    press(Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view()->pinnedAxis().isEmpty()) << "the axis's own row is in sight";
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QRectF ownRow(0, layout.plot.bottom(), view()->width(),
+                        pinned.front().height() / pinned.front().devicePixelRatio());
+    const QImage own = shownAt(ownRow);
+    for (const QImage& image : pinned) {
+        ASSERT_EQ(image.size(), own.size());
+        int same = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) same += image.pixel(x, y) == own.pixel(x, y);
+        EXPECT_GE(same, own.width() * own.height() * 97 / 100) << "the pinned axis is not drawn as the axis";
+    }
 }
 
 }  // namespace

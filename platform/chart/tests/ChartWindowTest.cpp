@@ -26,6 +26,7 @@
 #include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "forms/Look.h"
 #include "testing/FormTesting.h"
 
 namespace {
@@ -79,6 +80,22 @@ TEST_F(ChartWindowTest, NothingExistsBeforeTheFirstOpening) {
     // Opening again raises the same window.
     EXPECT_EQ(open(), chart);
     EXPECT_EQ(owner.children().size(), 1);
+}
+
+// A platform theme may give the application a larger font after start; the
+// chart keeps the program's, as its owner does.
+TEST_F(ChartWindowTest, DrawsInTheProgramsFontWhateverTheApplicationsIs) {
+    const QFont before = QApplication::font();
+    QFont theme = before;
+    theme.setPixelSize(16);
+    QApplication::setFont(theme);
+    ChartWindow* chart = open(Bars({{"Ana", 7}, {"Eva", 8}}));
+    QApplication::setFont(before);
+    EXPECT_EQ(chart->view()->font().pixelSize(), FormFontPixelSize);
+    EXPECT_EQ(chart->view()->font().family(), FormFont().family());
+    QApplication::setFont(theme);  // changed while it is open
+    EXPECT_EQ(chart->view()->font().pixelSize(), FormFontPixelSize);
+    QApplication::setFont(before);
 }
 
 TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
