@@ -2,8 +2,10 @@
 // The walk of ChartWalk.h on a chart's view: Right and Down go to the next
 // element, Left and Up to the one before, Home and End to the first and the
 // last. The element reached is scrolled into sight, ringed and its tooltip
-// shown while the view has the keyboard, and a screen reader is told it has
-// the focus. Escape and every other key are left to the window.
+// shown beside it while the view has the keyboard, and a screen reader is
+// told it has the focus. The view growing or shrinking brings it back into
+// sight; scrolled out of sight its tooltip goes, and comes back with it.
+// Escape and every other key are left to the window.
 
 #include <QObject>
 #include <optional>
@@ -29,6 +31,8 @@ public:
     void follow(const ChartModel& before);
     // The ring, where the walk is and the view has the keyboard.
     void paint(QPainter& painter, const ChartLayout& layout) const;
+    // The walk goes to the element (a click on it), as a key would take it there.
+    void reach(ChartElement element);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +41,7 @@ private:
     void moveTo(int place);
     void bringIntoSight() const;
     void showTip() const;
+    void followLater();
 
     ChartView* view_;
     std::vector<ChartElement> order_;

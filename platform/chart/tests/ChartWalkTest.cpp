@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -308,8 +307,8 @@ TEST_F(ChartWalkView, TheElementReachedShowsItsTooltipAndItsRing) {
     const QImage before = view()->grab().toImage();
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    EXPECT_TRUE(ExpectSoon([] { return QToolTip::isVisible(); }, "the tooltip"));
-    EXPECT_EQ(QToolTip::text(), QString("Ana: 8,5"));
+    EXPECT_TRUE(ExpectSoon([] { return !ShownToolTip().empty(); }, "the tooltip"));
+    EXPECT_EQ(ShownToolTip(), "Ana: 8,5");
     EXPECT_NE(view()->grab().toImage(), before);
     // The copied picture is the chart alone.
     EXPECT_EQ(chart->image().convertToFormat(QImage::Format_RGB32),
