@@ -243,8 +243,12 @@ ChartTip PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPoint
                 nearest = label.item, area = label.box;
     }
     if (nearest < 0) {
-        if (ChartTip segment = segmentTip(model, layout, at); !segment.text.isEmpty()) return segment;
-        return lineTip(model, layout, at);
+        ChartTip segment = segmentTip(model, layout, at);
+        const ChartTip line = lineTip(model, layout, at);
+        if (segment.text.isEmpty()) return line;
+        // A segment along the line (the distance between its two points) names both.
+        if (!line.text.isEmpty()) segment.text += '\n' + line.text;
+        return segment;
     }
     const QPointF there = layout.map(model.points[nearest].x, model.points[nearest].y);
     QStringList tips;

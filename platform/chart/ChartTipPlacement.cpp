@@ -76,7 +76,8 @@ int hits(const QRectF& place, const std::vector<QRectF>& boxes) {
 }
 
 QRectF within(QRectF place, const QRectF& area) {
-    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width())));
+    place.moveLeft(
+        std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height())));
     return place;
 }
