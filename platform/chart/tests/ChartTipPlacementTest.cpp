@@ -86,9 +86,12 @@ TEST_P(TipPlacement, EveryTooltipStandsBesideItsElementCoveringNothingOfTheChart
     const QFont font = FormFont();
     ChartTipWindow tip(nullptr);
     tip.setFont(font);
-    const Chart charts[] = {{"5 students", classAcross(5)},   {"30 students", classAcross(30)},
-                            {"100 students", classAcross(100)}, {"100 values", arrayOf100()},
-                            {"100 points", hundredRoundALine()}, {"complex numbers", complexes()},
+    const Chart charts[] = {{"5 students", classAcross(5)},
+                            {"30 students", classAcross(30)},
+                            {"100 students", classAcross(100)},
+                            {"100 values", arrayOf100()},
+                            {"100 points", hundredRoundALine()},
+                            {"complex numbers", complexes()},
                             {"two points", plane()}};
     for (const Chart& chart : charts) {
         // The chart as it opens at the right of the screen, scrolled to each
