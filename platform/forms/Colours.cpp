@@ -67,3 +67,24 @@ QPalette WithReadableSelection(QPalette palette) {
     }
     return palette;
 }
+
+QColor EdgeColour(const QPalette& palette, const QColor& outside, const QColor& inside) {
+    // A little over 3:1, so that a line blended into a fractional pixel still shows.
+    constexpr double EdgeContrast = 3.2;
+    const auto shows = [&](const QColor& edge) {
+        return std::min(ContrastRatio(edge, outside), ContrastRatio(edge, inside));
+    };
+    for (const auto role : {QPalette::Dark, QPalette::Mid}) {
+        const QColor own = palette.color(role);
+        if (shows(own) >= EdgeContrast) return QColor(own.red(), own.green(), own.blue());
+    }
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor towards = ContrastRatio(black, outside) >= ContrastRatio(white, outside) ? black : white;
+    QColor best = towards;
+    for (int step = 0; step <= 100; ++step) {
+        const QColor candidate = Mixed(outside, towards, step / 100.0);
+        if (shows(candidate) >= EdgeContrast) return candidate;
+        if (shows(candidate) > shows(best)) best = candidate;
+    }
+    return best;
+}

@@ -4,18 +4,18 @@
 // read back from this process's own error stream) must name each new place.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
-#include <algorithm>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ChartSamples.h"
@@ -58,7 +58,8 @@ private:
 // positioner it was made with, in its parent surface's pixels.
 std::optional<QPoint> lastPopupPlace(const QString& log) {
     static const QRegularExpression anchor(R"(xdg_positioner@(\d+)\.set_anchor_rect\((-?\d+), (-?\d+), )");
-    static const QRegularExpression popup(R"(get_popup\(new id xdg_popup@\d+, xdg_surface@\d+, xdg_positioner@(\d+)\))");
+    static const QRegularExpression popup(
+        R"(get_popup\(new id xdg_popup@\d+, xdg_surface@\d+, xdg_positioner@(\d+)\))");
     std::map<QString, QPoint> anchors;
     std::optional<QPoint> last;
     for (const QString& line : log.split('\n')) {

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,7 @@
 #include "forms/Forms.h"
 #include "forms/Look.h"
 #include "testing/ContextMenuTesting.h"
+#include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 #include "text/DecimalSeparatorScope.h"
@@ -397,6 +400,34 @@ TEST_F(FormLibrary, GridKeepsRowAndColumnZeroAsFixedHeaders) {
     grid->SetRowCount(2);
     grid->SetRowCount(3);
     EXPECT_EQ(grid->Cells(2, 2), "");
+}
+
+// Every kind of control's edge shows at 3:1 against what is around it, as
+// WCAG asks of a control's boundary, in each test palette; one row per kind
+// and palette.
+TEST_F(FormLibrary, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes) {
+    const QPalette before = QApplication::palette();
+    const std::vector<std::string> kinds = {"edit",      "grid",   "grid cell lines", "list",
+                                            "group box", "button", "scroll bar",      "scroll bar handle"};
+    for (const NamedPalette& named : TestPalettes()) {
+        SCOPED_TRACE(named.name + " palette");
+        QApplication::setPalette(named.palette);
+        ReopenWindow();
+        Probe->Grid->SetColCount(3);
+        Probe->Grid->SetRowCount(3);
+        for (int i = 0; i < 20; ++i) Probe->List->Items()->Add(IntToStr(i));
+        Probe->btnAgregar->SetFocus();  // no field shows its focus frame instead
+        std::map<std::string, double> lowest;
+        for (const EdgeContrast& edge : MeasureEdgeContrast(Probe->Window())) {
+            EXPECT_GE(edge.ratio, 3.0) << edge.kind << " " << edge.where;
+            if (!lowest.count(edge.kind) || edge.ratio < lowest[edge.kind]) lowest[edge.kind] = edge.ratio;
+        }
+        for (const std::string& kind : kinds) {
+            EXPECT_TRUE(lowest.count(kind)) << kind << " not measured";
+            std::cout << "[ edges ] " << named.name << ", " << kind << ": " << lowest[kind] << ":1\n";
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(FormLibrary, ListBoxItemsStayInTheOrderAdded) {
