@@ -56,7 +56,8 @@ public:
                 break;
             case PE_FrameGroupBox:
                 outline(painter, option->rect,
-                        EdgeColour(palette, palette.color(QPalette::Window), palette.color(QPalette::Window)), 2);
+                        EdgeColour(palette, palette.color(QPalette::Window), palette.color(QPalette::Window)),
+                        2);
                 break;
             case PE_PanelButtonCommand:
                 if (!focusFrame)
