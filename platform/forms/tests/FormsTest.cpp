@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -299,6 +300,34 @@ TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
     answer = "";
     WithReplies({Reply::CloseBox()}, ask);
     EXPECT_EQ(answer, "por omisión");
+}
+
+// A desktop theme (qt6ct) sets its own, larger font once the program runs:
+// the boxes keep the windows' font, as the windows do.
+TEST_F(FormLibrary, BoxesTakeTheWindowsFontWhateverFontTheDesktopSets) {
+    const QFont before = QApplication::font();
+    QFont theme = before;
+    theme.setPixelSize(16);
+    QApplication::setFont(theme);
+    std::vector<int> sizes;
+    const auto measureTheBox = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            for (QWidget* part : box->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(part) || qobject_cast<QLineEdit*>(part) ||
+                    qobject_cast<QPushButton*>(part))
+                    sizes.push_back(QFontInfo(part->font()).pixelSize());
+            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+        });
+    };
+    measureTheBox();
+    ShowMessage("Dato no se encuentra");
+    measureTheBox();
+    InputBox("Ingreso", "elemento[0]:", "");
+    QApplication::setFont(before);
+    ASSERT_GE(sizes.size(), 4u) << "a message's text and button, a prompt's label, edit and buttons";
+    for (int size : sizes) EXPECT_EQ(size, FormFontPixelSize);
 }
 
 TEST_F(FormLibrary, BoxesSpeakSpanish) {
