@@ -18,6 +18,8 @@ using Kind = ChartElement::Kind;
 // background on either side), and a blank between it and the tooltip.
 constexpr double RingReach = 4;
 constexpr double Blank = 3;
+// How many steps a tooltip slides along a side, each way, before it rather covers a mark.
+constexpr int MaxSlides = 4;
 
 std::optional<QLineF> strokeOf(const ChartModel& model, const ChartLayout& layout, ChartElement element) {
     if (element.kind == Kind::Segment) {
@@ -32,8 +34,7 @@ std::optional<QLineF> strokeOf(const ChartModel& model, const ChartLayout& layou
 }
 
 // The places tried, in the order preferred.
-std::vector<QRectF> candidates(QSizeF tip, const QRectF& around, const std::optional<QLineF>& stroke,
-                               const QRectF& area) {
+std::vector<QRectF> candidates(QSizeF tip, const QRectF& around, const std::optional<QLineF>& stroke) {
     std::vector<QRectF> found;
     const double w = tip.width(), h = tip.height();
     if (stroke && stroke->length() >= 1) {
@@ -50,29 +51,26 @@ std::vector<QRectF> candidates(QSizeF tip, const QRectF& around, const std::opti
                 }
     }
     // Beside the box round the element and its ring: level with its middle
-    // first, then slid along that side, a half tooltip at a time.
+    // first, then slid along each side a little further at each turn, the
+    // nearest places first, never far from it.
     const QRectF box = around.adjusted(-Blank, -Blank, Blank, Blank);
     const double stepY = std::max(4.0, h / 2), stepX = std::max(4.0, w / 4);
-    const int slidesY = static_cast<int>(std::ceil(area.height() / stepY));
-    const int slidesX = static_cast<int>(std::ceil(area.width() / stepX));
     const double middleY = box.center().y() - h / 2, middleX = box.center().x() - w / 2;
-    const auto slid = [](int k) { return (k % 2 ? 1 : -1) * ((k + 1) / 2); };  // 0, 1, -1, 2, -2...
-    for (int k = 0; k <= 2 * slidesY; ++k) {
-        const double top = middleY + slid(k) * stepY;
+    for (int k = 0; k <= 2 * MaxSlides; ++k) {
+        const int slid = (k % 2 ? 1 : -1) * ((k + 1) / 2);  // 0, 1, -1, 2, -2...
+        const double top = middleY + slid * stepY, left = middleX + slid * stepX;
         found.emplace_back(box.right(), top, w, h);
         found.emplace_back(box.left() - w, top, w, h);
-    }
-    for (int k = 0; k <= 2 * slidesX; ++k) {
-        const double left = middleX + slid(k) * stepX;
         found.emplace_back(left, box.bottom(), w, h);
         found.emplace_back(left, box.top() - h, w, h);
     }
     return found;
 }
 
-int hits(const QRectF& place, const std::vector<QRectF>& boxes) {
-    return static_cast<int>(
-        std::count_if(boxes.begin(), boxes.end(), [&](const QRectF& box) { return box.intersects(place); }));
+template <class Shape>
+int hits(const QRectF& place, const std::vector<Shape>& shapes) {
+    return static_cast<int>(std::count_if(shapes.begin(), shapes.end(),
+                                          [&](const Shape& shape) { return shape.intersects(place); }));
 }
 
 QRectF within(QRectF place, const QRectF& area) {
@@ -103,26 +101,50 @@ TipSurroundings SurroundingsOf(const ChartModel& model, const ChartLayout& layou
         around.texts.emplace_back(layout.plot.left() - TickLength - 1, tick.at - 1, TickLength + 1, 2);
     if (!layout.legend.isEmpty() && element.kind != Kind::Line) around.texts.push_back(layout.legend);
     if (!layout.titleArea.isEmpty()) around.texts.push_back(layout.titleArea);
-    for (const ChartElement& other : WalkOrder(model))
-        if (!(other == element) && other.kind != Kind::Line && other.kind != Kind::Segment)
-            around.marks.push_back(ElementBox(model, layout, other));
+    for (const ChartElement& other : WalkOrder(model)) {
+        if (other == element || other.kind == Kind::Line || other.kind == Kind::Segment) continue;
+        QPainterPath box;
+        box.addRect(ElementBox(model, layout, other));
+        around.marks.push_back(box);
+    }
+    // Every stroke, the element's own arrow among them: covered last.
+    stroker.setWidth(SegmentWidth + 2);
+    for (std::size_t i = 0; i < model.segments.size(); ++i) {
+        const ChartSegment& segment = model.segments[i];
+        if (!IsFinite(segment) || element == ChartElement{Kind::Segment, static_cast<int>(i)}) continue;
+        QPainterPath line(layout.map(segment.x1, segment.y1));
+        line.lineTo(layout.map(segment.x2, segment.y2));
+        around.marks.push_back(stroker.createStroke(line));
+    }
+    if (element.kind != Kind::Line)
+        if (const std::optional<QLineF> line = strokeOf(model, layout, ChartElement{Kind::Line, 0})) {
+            QPainterPath path(line->p1());
+            path.lineTo(line->p2());
+            around.marks.push_back(stroker.createStroke(path));
+        }
     return around;
 }
 
 QRectF PlaceTip(QSizeF tip, const ChartModel& model, const ChartLayout& layout, ChartElement element,
-                const QRectF& area) {
-    const TipSurroundings around = SurroundingsOf(model, layout, element);
+                const QRectF& area, const std::vector<QRectF>& owners) {
+    TipSurroundings around = SurroundingsOf(model, layout, element);
+    around.texts.insert(around.texts.end(), owners.begin(), owners.end());
     const std::vector<QRectF> places =
-        candidates(tip, around.element.boundingRect(), strokeOf(model, layout, element), area);
-    std::optional<QRectF> best;
-    std::pair<int, int> fewest;
-    for (const QRectF& place : places) {
-        if (!area.contains(place) || around.element.intersects(place)) continue;
-        const std::pair<int, int> met{hits(place, around.texts), hits(place, around.marks)};
-        if (!best || met < fewest) best = place, fewest = met;
-        if (met == std::pair<int, int>{0, 0}) break;
+        candidates(tip, around.element.boundingRect(), strokeOf(model, layout, element));
+    // The places beside it as they are; where the screen's edge cuts them
+    // all, each moved onto the screen.
+    for (const bool moved : {false, true}) {
+        std::optional<QRectF> best;
+        std::pair<int, int> fewest;
+        for (QRectF place : places) {
+            if (moved) place = within(place, area);
+            if (!area.contains(place) || around.element.intersects(place)) continue;
+            const std::pair<int, int> met{hits(place, around.texts), hits(place, around.marks)};
+            if (!best || met < fewest) best = place, fewest = met;
+            if (met == std::pair<int, int>{0, 0}) break;
+        }
+        if (best) return *best;
     }
-    if (best) return *best;
     // No room beside it on the screen: as near as the area lets it be.
     return within(places.empty() ? QRectF(QPointF(), tip) : places.front(), area);
 }

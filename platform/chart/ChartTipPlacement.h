@@ -19,14 +19,16 @@
 struct TipSurroundings {
     QPainterPath element;
     std::vector<QRectF> texts;
-    std::vector<QRectF> marks;
+    std::vector<QPainterPath> marks;  // bars and points, arrows, segments and the line
 };
 TipSurroundings SurroundingsOf(const ChartModel& model, const ChartLayout& layout, ChartElement element);
 
 // The tooltip's rectangle, of its size, in the layout's pixels: on the first
 // side of the element (right, left, below, above; along either side of a
 // line or segment, from its middle out) that lies inside the area and meets
-// nothing of the surroundings; else the side that meets the fewest texts,
-// then marks; always inside the area where it fits.
+// nothing of the surroundings; else the side that meets the fewest texts
+// (and owners), then marks; always inside the area where it fits.
+// Owners are rectangles kept clear as texts are: the chart's owner window,
+// whose controls the tooltip covers only where nothing else has room.
 QRectF PlaceTip(QSizeF tip, const ChartModel& model, const ChartLayout& layout, ChartElement element,
-                const QRectF& area);
+                const QRectF& area, const std::vector<QRectF>& owners = {});

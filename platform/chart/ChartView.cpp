@@ -76,7 +76,13 @@ void ChartView::updateTip() {
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect available = shownOn ? shownOn->availableGeometry() : QRect(mapToGlobal(QPoint()), size());
     const QRectF area(QPointF(mapFromGlobal(available.topLeft())), QSizeF(available.size()));
-    const QRectF place = PlaceTip(QSizeF(tip_->sizeFor(text)), model_, layout, *element, area);
+    // Over the owner's controls only where the screen has no other room.
+    std::vector<QRectF> owners;
+    if (const QWidget* owner = window()->parentWidget()) {
+        const QRect frame = owner->window()->frameGeometry();
+        owners.emplace_back(QPointF(mapFromGlobal(frame.topLeft())), QSizeF(frame.size()));
+    }
+    const QRectF place = PlaceTip(QSizeF(tip_->sizeFor(text)), model_, layout, *element, area, owners);
     tip_->showAt(text, mapToGlobal(place.topLeft().toPoint()));
 }
 

@@ -1,7 +1,8 @@
 // The tooltip beside its element, laid out in process (the layout is pure
 // data): for each kind of chart the programs draw, on the screens of 1366x768
-// and 1920x1080 at scale 1 and 2, every element's tooltip lies on the screen
-// and covers neither the element, its ring, another element's label nor a tick.
+// and 1920x1080 at scale 1 and 2, every element's tooltip lies on the screen,
+// near its element, and covers neither the element, its ring, another
+// element's label, a tick nor the owner's window.
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,16 @@ TEST_P(TipPlacement, EveryTooltipStandsBesideItsElementCoveringNothingOfTheChart
             const QRectF box = ElementBox(chart.model, layout, element);
             const double scrolled = std::clamp(box.center().y() - inSight / 2, 0.0, height - inSight);
             const QRectF area = desktop.translated(-window.x(), -window.y() + scrolled);
+            // The owner's window on its left, as the chart opens beside it.
+            const QRectF owner =
+                QRectF(window.x() - 460, 60, 450, 420).translated(-window.x(), -window.y() + scrolled);
             const QString text = ElementText(chart.model, element);
-            const QRectF place = PlaceTip(QSizeF(tip.sizeFor(text)), chart.model, layout, element, area);
+            const QRectF place =
+                PlaceTip(QSizeF(tip.sizeFor(text)), chart.model, layout, element, area, {owner});
             const TipSurroundings around = SurroundingsOf(chart.model, layout, element);
             const std::string where = std::string(chart.name) + ", " + text.toStdString();
             EXPECT_TRUE(area.contains(place)) << where << ": off the screen";
+            EXPECT_FALSE(owner.intersects(place)) << where << ": over the owner's controls";
             EXPECT_FALSE(around.element.intersects(place)) << where << ": over its element or ring";
             for (const QRectF& other : around.texts)
                 EXPECT_FALSE(other.intersects(place)) << where << ": over a label or tick";
