@@ -12,18 +12,25 @@ ChartTipWindow::ChartTipWindow(QWidget* view)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
-    setPalette(QToolTip::palette());
     setTextFormat(Qt::PlainText);
     setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
     setIndent(1);
 }
 
+// The chart's font and the desktop's tooltip colours, as they are now.
+void ChartTipWindow::takeLook() {
+    if (const QWidget* view = parentWidget()) setFont(view->font());
+    setPalette(QToolTip::palette());
+}
+
 QSize ChartTipWindow::sizeFor(const QString& text) {
+    takeLook();
     setText(text);
     return sizeHint();
 }
 
 void ChartTipWindow::showAt(const QString& text, QPoint topLeft) {
+    takeLook();
     setText(text);
     setAccessibleName(text);
     resize(sizeHint());

@@ -19,4 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void takeLook();
 };
