@@ -81,6 +81,23 @@ public:
         outline(painter, handle, EdgeColour(palette, lighter, darker), 2);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_HeaderSection) return;
+        // A grid's fixed row and column: a line after each section and under it.
+        // Its face a shade over or under the button colour, as the styles fill it.
+        const QColor face = option->palette.color(QPalette::Button);
+        const QColor edge = EdgeColour(option->palette, face.lighter(125), face.darker(110));
+        const QRect& r = option->rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(edge, 1));
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_Table_GridLineColor) {

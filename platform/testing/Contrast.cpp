@@ -124,6 +124,20 @@ std::vector<EdgeContrast> MeasureEdgeContrast(QWidget* window) {
             if (line.empty()) continue;
             found.push_back({"grid cell lines", table->objectName().toStdString(),
                              ContrastRatio(QColor(mostCommon(line)), QColor(mostCommon(beside)))});
+            // The line after the fixed row's first section, against that row.
+            QHeaderView* header = table->horizontalHeader();
+            if (!header->isVisible()) continue;
+            const int after = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+            std::map<QRgb, int> headerLine, headerFace;
+            for (int y = 3; y < header->height() - 3; ++y) {
+                const QPoint at = header->viewport()->mapTo(window, QPoint(after, y));
+                ++headerLine[image.pixel(at)];
+                ++headerFace[image.pixel(at + QPoint(-3, 0))];
+            }
+            if (!headerLine.empty())
+                found.push_back(
+                    {"grid headers", table->objectName().toStdString(),
+                     ContrastRatio(QColor(mostCommon(headerLine)), QColor(mostCommon(headerFace)))});
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             edge("list", list, list->rect());
         } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {

@@ -35,12 +35,12 @@ void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open);
 
 // The edge of each control the window shows, against what lies around it:
 // an edit's, a list's and a grid's frame, a grid's cell lines against its
-// cells, a group box's frame, a button's outline, a scroll bar's edge against
-// the view beside it and its handle's against its groove. Each is the most
-// common colour along the edge against the most common colour beside it.
+// cells and its fixed row's lines against that row, a group box's frame, a button's outline, a scroll bar's
+// edge against the view beside it and its handle's against its groove. Each is the most common colour along
+// the edge against the most common colour beside it.
 struct EdgeContrast {
-    std::string kind;   // "edit", "grid", "grid cell lines", "list", "group box", "button",
-                        // "scroll bar", "scroll bar handle"
+    std::string kind;   // "edit", "grid", "grid cell lines", "grid headers", "list", "group box",
+                        // "button", "scroll bar", "scroll bar handle"
     std::string where;  // the control
     double ratio;
 };

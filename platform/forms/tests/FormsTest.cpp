@@ -436,8 +436,9 @@ TEST_F(FormLibrary, GridKeepsRowAndColumnZeroAsFixedHeaders) {
 // and palette.
 TEST_F(FormLibrary, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes) {
     const QPalette before = QApplication::palette();
-    const std::vector<std::string> kinds = {"edit",      "grid",   "grid cell lines", "list",
-                                            "group box", "button", "scroll bar",      "scroll bar handle"};
+    const std::vector<std::string> kinds = {"edit",         "grid",       "grid cell lines",
+                                            "grid headers", "list",       "group box",
+                                            "button",       "scroll bar", "scroll bar handle"};
     for (const NamedPalette& named : TestPalettes()) {
         SCOPED_TRACE(named.name + " palette");
         QApplication::setPalette(named.palette);
