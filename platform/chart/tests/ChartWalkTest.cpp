@@ -430,6 +430,28 @@ TEST_F(ChartWalkView, AClickMakesItsElementTheOneReached) {
     EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(2, 2));  // nothing there: the walk stays
     EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
+
+    // On a plane: a point's label, the distance's label, the legend.
+    ChartModel twoPoints = TwoPoints({1, 2}, {4, 6}, {4.0f / 3, 2.0f / 3});
+    twoPoints.segments[0].label = "d = 5";
+    chart->setModel(twoPoints);
+    const ChartLayout plane = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const auto labelOf = [&](ChartLabel::Kind kind, int item) {
+        for (const ChartLabel& label : plane.labels)
+            if (label.kind == kind && label.item == item) return label.box.center().toPoint();
+        ADD_FAILURE() << "no such label";
+        return QPoint();
+    };
+    const std::pair<QPoint, const char*> clicks[] = {
+        {labelOf(ChartLabel::Kind::Point, 1), "P2 (4; 6), 2 de 4"},
+        {labelOf(ChartLabel::Kind::Segment, 0), "d = 5, 3 de 4"},
+        {plane.legend.center().toPoint(), "recta, 4 de 4"},
+        {plane.map(1, 2).toPoint(), "P1 (1; 2), 1 de 4"},
+    };
+    for (const auto& [at, reached] : clicks) {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(focused(), reached);
+    }
 }
 
 // After End in a class of 30, the window made small: the tooltip follows its
