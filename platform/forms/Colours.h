@@ -32,3 +32,8 @@ QPalette WithReadableSelection(QPalette palette);
 // black or white (whichever contrasts more with it) that does, or comes
 // nearest.
 QColor EdgeColour(const QPalette& palette, const QColor& outside, const QColor& inside);
+
+// A focused control's frame: the colour itself where it stands out from both
+// at 3:1, else the least mix of it towards black or white that does, or
+// comes nearest.
+QColor FocusEdgeColour(const QColor& colour, const QColor& outside, const QColor& inside);

@@ -44,11 +44,14 @@ public:
         // A button shows its focus frame only when the keyboard brought it.
         const bool focusFrame = focused && (option->state & State_KeyboardFocusChange);
         switch (element) {
-            case PE_FrameLineEdit:
-                if (!focused)
-                    outline(painter, option->rect,
-                            EdgeColour(palette, around(option, widget), palette.color(QPalette::Base)), 2);
+            case PE_FrameLineEdit: {
+                const QColor outside = around(option, widget), inside = palette.color(QPalette::Base);
+                outline(painter, option->rect,
+                        focused ? FocusEdgeColour(palette.color(QPalette::Highlight), outside, inside)
+                                : EdgeColour(palette, outside, inside),
+                        2);
                 break;
+            }
             case PE_Frame:
                 // The frame of a list or a grid (a scroll area's).
                 outline(painter, option->rect,
@@ -59,11 +62,14 @@ public:
                         EdgeColour(palette, palette.color(QPalette::Window), palette.color(QPalette::Window)),
                         2);
                 break;
-            case PE_PanelButtonCommand:
-                if (!focusFrame)
-                    outline(painter, option->rect,
-                            EdgeColour(palette, around(option, widget), palette.color(QPalette::Button)), 2);
+            case PE_PanelButtonCommand: {
+                const QColor outside = around(option, widget), inside = palette.color(QPalette::Button);
+                outline(painter, option->rect,
+                        focusFrame ? FocusEdgeColour(palette.color(QPalette::Highlight), outside, inside)
+                                   : EdgeColour(palette, outside, inside),
+                        2);
                 break;
+            }
             default: break;
         }
     }

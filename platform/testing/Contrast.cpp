@@ -318,8 +318,6 @@ void ExpectEdgesShowInEveryPalette(const std::function<TForm*()>& open) {
         SCOPED_TRACE(named.name + " palette");
         QApplication::setPalette(named.palette);
         TForm* form = open();
-        // No field shows its focus frame in place of its edge.
-        form->Window()->setFocus();
         const std::vector<EdgeContrast> edges = MeasureEdgeContrast(form->Window());
         EXPECT_FALSE(edges.empty());
         const EdgeContrast* lowest = nullptr;

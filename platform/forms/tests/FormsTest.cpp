@@ -446,7 +446,7 @@ TEST_F(FormLibrary, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContr
         Probe->Grid->SetColCount(3);
         Probe->Grid->SetRowCount(3);
         for (int i = 0; i < 20; ++i) Probe->List->Items()->Add(IntToStr(i));
-        Probe->btnAgregar->SetFocus();  // no field shows its focus frame instead
+        ASSERT_TRUE(Probe->EdNombre->Widget()->hasFocus()) << "a focused field's frame is measured too";
         std::map<std::string, double> lowest;
         for (const EdgeContrast& edge : MeasureEdgeContrast(Probe->Window())) {
             EXPECT_GE(edge.ratio, 3.0) << edge.kind << " " << edge.where;
