@@ -126,11 +126,16 @@ TipSurroundings SurroundingsOf(const ChartModel& model, const ChartLayout& layou
 }
 
 QRectF PlaceTip(QSizeF tip, const ChartModel& model, const ChartLayout& layout, ChartElement element,
-                const QRectF& area, const std::vector<QRectF>& owners) {
+                const QRectF& area, const std::vector<QRectF>& owners, const QRectF& beside) {
     TipSurroundings around = SurroundingsOf(model, layout, element);
     around.texts.insert(around.texts.end(), owners.begin(), owners.end());
+    if (!beside.isEmpty()) {
+        around.element.setFillRule(Qt::WindingFill);
+        around.element.addRect(beside);
+    }
     const std::vector<QRectF> places =
-        candidates(tip, around.element.boundingRect(), strokeOf(model, layout, element));
+        beside.isEmpty() ? candidates(tip, around.element.boundingRect(), strokeOf(model, layout, element))
+                         : candidates(tip, beside, std::nullopt);
     // The places beside it as they are; where the screen's edge cuts them
     // all, each moved onto the screen.
     for (const bool moved : {false, true}) {

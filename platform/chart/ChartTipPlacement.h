@@ -30,5 +30,8 @@ TipSurroundings SurroundingsOf(const ChartModel& model, const ChartLayout& layou
 // (and owners), then marks; always inside the area where it fits.
 // Owners are rectangles kept clear as texts are: the chart's owner window,
 // whose controls the tooltip covers only where nothing else has room.
+// Where the pointer names the element from apart (the line from its legend),
+// beside is that part: the tooltip stands beside it instead, and keeps clear
+// of it too.
 QRectF PlaceTip(QSizeF tip, const ChartModel& model, const ChartLayout& layout, ChartElement element,
-                const QRectF& area, const std::vector<QRectF>& owners = {});
+                const QRectF& area, const std::vector<QRectF>& owners = {}, const QRectF& beside = {});

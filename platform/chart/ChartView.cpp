@@ -82,7 +82,10 @@ void ChartView::updateTip() {
         const QRect frame = owner->window()->frameGeometry();
         owners.emplace_back(QPointF(mapFromGlobal(frame.topLeft())), QSizeF(frame.size()));
     }
-    const QRectF place = PlaceTip(QSizeF(tip_->sizeFor(text)), model_, layout, *element, area, owners);
+    // Named from its legend, the line's tooltip stands beside the legend.
+    const bool fromLegend = hover_ && !layout.legend.isEmpty() && hover_->area == layout.legend;
+    const QRectF place = PlaceTip(QSizeF(tip_->sizeFor(text)), model_, layout, *element, area, owners,
+                                  fromLegend ? layout.legend : QRectF());
     tip_->showAt(text, mapToGlobal(place.topLeft().toPoint()));
 }
 

@@ -402,6 +402,23 @@ TEST_F(ChartWalkView, EachKindOfElementIsNamedUnderThePointer) {
     }
 }
 
+// The line named from its legend: the tooltip stands beside the legend, not
+// over it, rather than beside the line far from the pointer.
+TEST_F(ChartWalkView, TheLinesTooltipFromItsLegendStandsBesideTheLegend) {
+    ChartModel regression = Scatter({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, XY{0.8f, 0.5f});
+    chart->setModel(regression);
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QPoint at = layout.legend.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view()->mapToGlobal(at));
+    QApplication::sendEvent(view(), &help);
+    ASSERT_EQ(ShownToolTip(), "recta");
+    const QRect tip = view()->tipWindow()->geometry();
+    const QRect legend(view()->mapToGlobal(layout.legend.toAlignedRect().topLeft()),
+                       layout.legend.toAlignedRect().size());
+    EXPECT_FALSE(tip.intersects(legend));
+    EXPECT_TRUE(tip.intersects(legend.adjusted(-20, -20, 20, 20))) << "beside the legend";
+}
+
 TEST_F(ChartWalkView, HoverShowsTheHoveredElementAndLeavingGivesTheWalksBack) {
     const DecimalSeparatorScope comma(",");
     press(Qt::Key_Right);
