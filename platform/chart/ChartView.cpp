@@ -12,6 +12,7 @@
 #include "chart/ChartAccessible.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartTipPlacement.h"
 #include "chart/ChartTipWindow.h"
 #include "chart/ChartWalk.h"
@@ -33,7 +34,7 @@ void ChartView::setModel(ChartModel model) {
     endHover();
     const ChartModel before = std::exchange(model_, std::move(model));
     setAccessibleName(ToQString(model_.title));
-    setAccessibleDescription(ToQString(model_.description));
+    setAccessibleDescription(DescriptionWithKeys(model_));
     fitRows();
     walker_->follow(before);
     update();
