@@ -310,7 +310,8 @@ ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF 
                          layout.barSlot)
                 : QRectF(from, layout.plot.top(), layout.barSlot, layout.bounds.bottom() - layout.plot.top());
         if (!slot.contains(at)) continue;
-        return {ToQString(TipOf(model.bars[i])), slot};
+        return {ToQString(TipOf(model.bars[i])), slot,
+                ChartElement{ChartElement::Kind::Bar, static_cast<int>(i)}};
     }
     return {};
 }

@@ -119,11 +119,9 @@ QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible) {
 
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
-    // A legend shortened to fit its row is read whole over it.
-    if (layout.legend.contains(at) && HasFiniteLine(model)) {
-        const QString whole = ToQString(model.line->label);
-        return layout.legendText == whole ? ChartTip{} : ChartTip{whole, layout.legend};
-    }
+    // The legend names the line, whole where its row cuts it.
+    if (layout.legend.contains(at) && HasFiniteLine(model))
+        return {ToQString(model.line->label), layout.legend, ChartElement{ChartElement::Kind::Line, 0}};
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);
 }

@@ -75,13 +75,19 @@ void drawPoints(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
-    // A ring of the background sets each point apart from a line or arrow
-    // under it, even where a palette gives both the same colour.
-    painter.setPen(QPen(colours.background, 1.5));
-    painter.setBrush(colours.marks);
+    // Told from a line or arrow under it by more than colour (a palette may
+    // give both the same): an outline of the ink of its own, and a ring of the
+    // background around that.
+    const double r = PointRadius + 0.75;
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
-        painter.drawEllipse(layout.map(point.x, point.y), PointRadius + 0.75, PointRadius + 0.75);
+        const QPointF at = layout.map(point.x, point.y);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.background);
+        painter.drawEllipse(at, r + 1.25, r + 1.25);
+        painter.setPen(QPen(colours.ink, 1.25));
+        painter.setBrush(colours.marks);
+        painter.drawEllipse(at, r - 0.5, r - 0.5);
     }
     painter.restore();
 }

@@ -428,9 +428,9 @@ TEST(PlaneLayout, ALongLegendKeepsEveryPartOfIt) {
             EXPECT_LE(metrics.horizontalAdvance(layout.legendText),
                       layout.legend.width() - ChartMetrics::LegendSample)
                 << shown;
-            // Cut, the whole legend is in the tooltip over it; whole, it has none.
+            // Cut or whole, the whole legend is in the tooltip over it.
             const std::string tip = str(ChartToolTip(model, layout, layout.legend.center()).text);
-            EXPECT_EQ(tip, shown == c.legend ? "" : c.legend) << width;
+            EXPECT_EQ(tip, c.legend) << width;
         }
     }
 }

@@ -10,15 +10,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ChartSamples.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartTipWindow.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWalk.h"
 #include "chart/ChartWalker.h"
@@ -370,8 +373,8 @@ TEST_F(ChartWalkView, TheElementReachedShowsItsTooltipAndItsRing) {
     const QImage before = view()->grab().toImage();
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    EXPECT_TRUE(ExpectSoon([] { return QToolTip::isVisible(); }, "the tooltip"));
-    EXPECT_EQ(QToolTip::text(), QString("Ana: 8,5"));
+    EXPECT_TRUE(ExpectSoon([] { return !ShownToolTip().empty(); }, "the tooltip"));
+    EXPECT_EQ(ShownToolTip(), "Ana: 8,5");
     EXPECT_NE(view()->grab().toImage(), before);
     // The copied picture is the chart alone.
     EXPECT_EQ(chart->image().convertToFormat(QImage::Format_RGB32),
@@ -408,6 +411,149 @@ TEST_F(ChartWalkView, TheWalkFollowsTheDataAndEscapeStillCloses) {
     press(Qt::Key_End);
     press(Qt::Key_Escape);
     EXPECT_TRUE(chart.isNull() || chart->closed());
+}
+
+// ---- the mouse and the walk as one ----
+
+// Where the pointer rests, and the tooltip it gives: every element the walk
+// reaches is named under the pointer too.
+TEST_F(ChartWalkView, EachKindOfElementIsNamedUnderThePointer) {
+    const DecimalSeparatorScope comma(",");
+    struct Hover {
+        const char* what;
+        ChartModel model;
+        std::function<QPointF(const ChartLayout&)> at;
+        std::string tip;
+    };
+    ChartModel twoPoints = TwoPoints({1, 2}, {4, 6}, {4.0f / 3, 2.0f / 3});
+    twoPoints.segments[0].label = "d = 5";
+    twoPoints.line->label = "Y = 1,33333337306976x +0,666666626930237";
+    const auto labelOf = [](const ChartLayout& layout, ChartLabel::Kind kind) {
+        for (const ChartLabel& label : layout.labels)
+            if (label.kind == kind) return label.box.center();
+        ADD_FAILURE() << "no label of that kind";
+        return QPointF();
+    };
+    ChartModel regression = Scatter({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, XY{0.8f, 0.5f});
+    regression.line->label = "Y = 0,8x +0,5";
+    const Hover hovers[] = {
+        {"bar", class3(), [](const ChartLayout& l) { return l.barRect(1, 8.5f).center(); }, "Ana: 8,5"},
+        {"bar's name", class3(), [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Name); },
+         "Zoe: 7"},
+        {"point", twoPoints, [](const ChartLayout& l) { return l.map(4, 6) + QPointF(2, -1); }, "P2 (4; 6)"},
+        {"point's label", twoPoints,
+         [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Point); }, "P1 (1; 2)"},
+        {"segment's label", twoPoints,
+         [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Segment); }, "d = 5"},
+        // The distance lies along the plane's line: both are named there.
+        {"segment on the line", twoPoints,
+         [](const ChartLayout& l) { return (l.map(1, 2) + l.map(4, 6)) / 2; },
+         "d = 5\nY = 1,33333337306976x +0,666666626930237"},
+        {"regression line", regression, [](const ChartLayout& l) { return l.map(2.5, 2.5) + QPointF(0, 1); },
+         "Y = 0,8x +0,5"},
+        {"regression's legend", regression, [](const ChartLayout& l) { return l.legend.center(); },
+         "Y = 0,8x +0,5"},
+        {"legend", twoPoints, [](const ChartLayout& l) { return l.legend.center(); },
+         "Y = 1,33333337306976x +0,666666626930237"},
+        {"nothing", twoPoints, [](const ChartLayout& l) { return l.plot.topLeft() + QPointF(3, 3); }, ""},
+    };
+    for (const Hover& hover : hovers) {
+        chart->setModel(hover.model);
+        const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+        EXPECT_EQ(ToolTipAt(view(), hover.at(layout).toPoint()), hover.tip) << hover.what;
+    }
+}
+
+// The line named from its legend: the tooltip stands beside the legend, not
+// over it, rather than beside the line far from the pointer.
+TEST_F(ChartWalkView, TheLinesTooltipFromItsLegendStandsBesideTheLegend) {
+    ChartModel regression = Scatter({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, XY{0.8f, 0.5f});
+    chart->setModel(regression);
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QPoint at = layout.legend.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view()->mapToGlobal(at));
+    QApplication::sendEvent(view(), &help);
+    ASSERT_EQ(ShownToolTip(), "recta");
+    const QRect tip = view()->tipWindow()->geometry();
+    const QRect legend(view()->mapToGlobal(layout.legend.toAlignedRect().topLeft()),
+                       layout.legend.toAlignedRect().size());
+    EXPECT_FALSE(tip.intersects(legend));
+    EXPECT_TRUE(tip.intersects(legend.adjusted(-20, -20, 20, 20))) << "beside the legend";
+}
+
+TEST_F(ChartWalkView, HoverShowsTheHoveredElementAndLeavingGivesTheWalksBack) {
+    const DecimalSeparatorScope comma(",");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_TRUE(ExpectSoon([] { return ShownToolTip() == "Ana: 8,5"; }, "Ana's tooltip"));
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QPoint luis = layout.barRect(2, 0).center().toPoint() + QPoint(0, -1);
+    QHelpEvent help(QEvent::ToolTip, luis, view()->mapToGlobal(luis));
+    QApplication::sendEvent(view(), &help);
+    EXPECT_EQ(ShownToolTip(), "Luis: 0");
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3") << "hovering leaves the walk where it is";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view(), &leave);
+    EXPECT_EQ(ShownToolTip(), "Ana: 8,5");
+}
+
+TEST_F(ChartWalkView, AClickMakesItsElementTheOneReached) {
+    const DecimalSeparatorScope comma(",");
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QImage unwalked = view()->grab().toImage();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, layout.barRect(2, 0).center().toPoint() + QPoint(0, -1));
+    EXPECT_EQ(focused(), "Luis: 0, 3 de 3");
+    EXPECT_TRUE(ExpectSoon([] { return ShownToolTip() == "Luis: 0"; }, "Luis's tooltip"));
+    EXPECT_NE(view()->grab().toImage(), unwalked) << "the ring";
+    press(Qt::Key_Up);  // the walk goes on from the bar clicked
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(2, 2));  // nothing there: the walk stays
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
+
+    // On a plane: a point's label, the distance's label, the legend.
+    ChartModel twoPoints = TwoPoints({1, 2}, {4, 6}, {4.0f / 3, 2.0f / 3});
+    twoPoints.segments[0].label = "d = 5";
+    chart->setModel(twoPoints);
+    const ChartLayout plane = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const auto labelOf = [&](ChartLabel::Kind kind, int item) {
+        for (const ChartLabel& label : plane.labels)
+            if (label.kind == kind && label.item == item) return label.box.center().toPoint();
+        ADD_FAILURE() << "no such label";
+        return QPoint();
+    };
+    const std::pair<QPoint, const char*> clicks[] = {
+        {labelOf(ChartLabel::Kind::Point, 1), "P2 (4; 6), 2 de 4"},
+        {labelOf(ChartLabel::Kind::Segment, 0), "d = 5, 3 de 4"},
+        {plane.legend.center().toPoint(), "recta, 4 de 4"},
+        {plane.map(1, 2).toPoint(), "P1 (1; 2), 1 de 4"},
+    };
+    for (const auto& [at, reached] : clicks) {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(focused(), reached);
+    }
+}
+
+// After End in a class of 30, the window made small: the tooltip follows its
+// row back into sight, and never stands on the desktop below the window.
+TEST_F(ChartWalkView, TheTooltipGoesOrFollowsWhenItsElementLeavesTheView) {
+    chart->setModel(classOf(30));
+    press(Qt::Key_End);
+    chart->resize(300, 200);
+    const ChartTipWindow* tip = view()->tipWindow();
+    const QWidget* viewport = view()->parentWidget();
+    const auto beside = [&] {
+        const QRect sight(viewport->mapToGlobal(QPoint()), viewport->size());
+        return tip->isVisible() &&
+               sight.adjusted(-tip->width() - 8, -tip->height() - 8, tip->width() + 8, tip->height() + 8)
+                   .contains(tip->geometry());
+    };
+    EXPECT_TRUE(ExpectSoon(beside, "the tooltip beside the chart in sight"));
+    // Scrolled away by the wheel or the bar, it goes; back, it comes back.
+    auto* scroll = static_cast<QScrollArea*>(viewport->parentWidget());
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(ExpectSoon([&] { return !tip->isVisible(); }, "the tooltip to go with its row"));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(ExpectSoon(beside, "the tooltip back beside its row"));
 }
 
 TEST_F(ChartWalkView, AnElementOutOfSightIsScrolledIntoIt) {

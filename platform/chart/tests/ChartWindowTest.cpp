@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 
 #include "ChartSamples.h"
@@ -337,7 +336,7 @@ TEST_F(ChartWindowTest, ATooltipGoesWhenThePointerLeavesOrTheChartResizes) {
     const auto hover = [&](QPoint at) {
         QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
         QApplication::sendEvent(view, &help);
-        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+        return ShownToolTip();
     };
     const auto move = [&](QPoint at) {
         QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton,
@@ -347,13 +346,13 @@ TEST_F(ChartWindowTest, ATooltipGoesWhenThePointerLeavesOrTheChartResizes) {
     ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
     move(ana + QPoint(1, 1));  // still on Ana's bar
     QTest::qWait(400);
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(ShownToolTip(), "Ana: 8.30000019073486");
     move(carmen);
-    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the pointer leaves Ana's bar");
+    ExpectSoon([] { return ShownToolTip().empty(); }, "the tooltip to go as the pointer leaves Ana's bar");
 
     ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
     chart->resize(chart->size() + QSize(40, 30));
-    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the chart is resized");
+    ExpectSoon([] { return ShownToolTip().empty(); }, "the tooltip to go as the chart is resized");
 }
 
 // Both planes have every point named in their window, at the screen's scale.
