@@ -20,6 +20,7 @@
 #include "forms/Edit.h"
 #include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
+#include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/TextAccessible.h"
@@ -124,6 +125,7 @@ class MessageBox : public ClosingBox<QMessageBox> {
 public:
     MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
         : ClosingBox<QMessageBox>(icon, title, QString(), QMessageBox::Ok, parent), whole_(text) {
+        setFont(FormFont());  // the windows' own, whatever font a desktop theme sets later
         setTextFormat(Qt::PlainText);
         setText(shortenedWords(text, fontMetrics(), TextRoom(parent)));
     }
@@ -165,6 +167,7 @@ void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     TellBoxOpening();
     ClosingBox<QInputDialog> dialog(BoxParent());
+    dialog.setFont(FormFont());
     ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);

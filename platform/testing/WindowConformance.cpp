@@ -43,6 +43,14 @@ TEST_P(WindowConformance, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHigh
     });
 }
 
+TEST_P(WindowConformance, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes) {
+    ExpectEdgesShowInEveryPalette([this]() -> TForm* {
+        ReopenWindow();
+        window().showResults();
+        return form();
+    });
+}
+
 TEST_P(WindowConformance, EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel) {
     ExpectReadableByScreenReaders(form());
     for (const auto& [field, name] : window().fieldNames) {
