@@ -108,7 +108,10 @@ TEST(ChartTipOnWayland, TheWalksTooltipIsShownAgainWhereverItMoves) {
         const ChartTipWindow* tip = chart->view()->tipWindow();
         std::vector<QPoint> places;
         const ErrorStream log;
-        for (const auto& [key, text] : walk.steps) {
+        for (const auto& step : walk.steps) {
+            // Not a structured binding: clang 14 cannot capture one in the lambdas below.
+            const Qt::Key key = step.first;
+            const std::string& text = step.second;
             QTest::keyClick(chart->view(), key);
             ASSERT_TRUE(ExpectSoon([&] { return ShownToolTip() == text; }, text));
             // In the chart's surface: the tooltip's place less the chart's frame's.
