@@ -15,6 +15,22 @@ AnsiString textoAjuste(const Punto* puntos, int n) {
     }
 }
 
+AnsiString textoJuicio(const Punto* puntos, int n) {
+    if (const char* motivo = motivoSinRecta(puntos, n)) return "Sin recta: " + AnsiString(motivo);
+    try {
+        const std::optional<float> r = correlacion(puntos, n);
+        AnsiString texto = r ? "r = " + FloatToStr(*r) : AnsiString("r no definido: todas las y son iguales");
+        if (const std::optional<ErroresEstandar> errores = erroresEstandar(puntos, n))
+            texto += "; error estándar de la pendiente " + FloatToStr(errores->pendiente) +
+                     "; error estándar de la ordenada " + FloatToStr(errores->ordenada);
+        else
+            texto += "; errores estándar no definidos con dos puntos";
+        return texto;
+    } catch (const EOverflow&) {
+        return "r y errores estándar fuera del rango de un float";
+    }
+}
+
 ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     ChartModel model;
     model.title = "Puntos y recta de regresión";
@@ -22,15 +38,28 @@ ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
         model.description = ChartNoData;
         return model;
     }
-    // Each point named by its row of the grid.
+    // A line left non-finite (never by regresion, which raises first) is not drawn.
+    const bool conRecta = recta && std::isfinite(recta->m) && std::isfinite(recta->b);
+    // Each residual from the exact line, of which the drawn one is the rounding;
+    // none where the points have no line of their own.
+    std::vector<float> errores;
+    if (conRecta && !motivoSinRecta(puntos, n)) errores = residuos(puntos, n);
+    // Each point named by its row of the grid, and by its residual.
     for (int i = 0; i < n; i++) {
-        const AnsiString tip = "Punto " + IntToStr(i + 1) + ": (" + FloatToStr(puntos[i].x) + "; " +
-                               FloatToStr(puntos[i].y) + ")";
+        AnsiString tip = "Punto " + IntToStr(i + 1) + ": (" + FloatToStr(puntos[i].x) + "; " +
+                         FloatToStr(puntos[i].y) + ")";
+        if (!errores.empty()) {
+            tip += "; residuo " + FloatToStr(errores[i]);
+            const double alto = static_cast<double>(puntos[i].y) - errores[i];
+            if (errores[i] != 0) model.segments.push_back({puntos[i].x, puntos[i].y, puntos[i].x, alto, false, {}, true});
+        }
         model.points.push_back({puntos[i].x, puntos[i].y, {}, tip});
     }
     model.description = IntToStr(n) + (n == 1 ? " punto" : " puntos");
-    // A line left non-finite (never by regresion, which raises first) is not drawn.
-    if (recta && std::isfinite(recta->m) && std::isfinite(recta->b)) {
+    if (conRecta || motivoSinRecta(puntos, n)) {
+        model.summary = textoJuicio(puntos, n);
+    }
+    if (conRecta) {
         const AnsiString ecuacion = textoEcuacion(recta->m, recta->b);
         // The blank that ends an equation with no intercept is not to stand
         // before the semicolon.
@@ -40,6 +69,7 @@ ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
         model.line = ChartLine{recta->m, recta->b, leyenda};
         model.description += "; recta " + AnsiString(leyenda);
     }
+    if (!model.summary.IsEmpty()) model.description += "; " + model.summary;
     return model;
 }
 

@@ -393,10 +393,18 @@ def student_grades(app, frame, heard, problems):
     # follows, and its focus stays on Luis.
     def add_zoe():
         add("Zoe", "4")
+    # After the bars, the class's mean line and its summary row, each heard
+    # whole with the grid's numbers; both follow the add.
+    summary5 = ("5 alumnos; media 7.19999980926514; mediana 7; nota más baja 5 ( x); nota más alta 9 (Carla); "
+                "desviación estándar 1.43526995182037")
+    summary6 = ("6 alumnos; media 6.66666650772095; mediana 6.75; nota más baja 4 (Zoe); nota más alta 9 (Carla); "
+                "desviación estándar 1.77169096469879")
     walk_chart(app, "Alumnos", "Notas por alumno", [
-        ("Right", "Ana: 8.5", "1 de 5"), ("Right", "Luis: 7", "2 de 5"), (add_zoe, "Luis: 7", "2 de 6"),
-        ("End", "Zoe: 4", "6 de 6"), ("Right", "Zoe: 4", "6 de 6"), ("Home", "Ana: 8.5", "1 de 6"),
-        ("Down", "Luis: 7", "2 de 6")], heard, problems)
+        ("Right", "Ana: 8.5", "1 de 7"), ("Right", "Luis: 7", "2 de 7"), ("End", summary5, "7 de 7"),
+        ("Left", "Media: 7.19999980926514", "6 de 7"), ("Home", "Ana: 8.5", "1 de 7"), ("Right", "Luis: 7", "2 de 7"),
+        (add_zoe, "Luis: 7", "2 de 8"), ("End", summary6, "8 de 8"), ("Right", summary6, "8 de 8"),
+        ("Left", "Media: 6.66666650772095", "7 de 8"), ("Left", "Zoe: 4", "6 de 8"), ("Home", "Ana: 8.5", "1 de 8"),
+        ("Down", "Luis: 7", "2 de 8")], heard, problems)
     return []
 
 
