@@ -31,6 +31,13 @@ AnsiString textoJuicio(const Punto* puntos, int n) {
     }
 }
 
+AnsiString textoPronostico(const Punto* puntos, int n, std::optional<Recta> recta, const AnsiString& x) {
+    if (x.IsEmpty()) return {};
+    if (const char* motivo = motivoSinRecta(puntos, n)) return "Sin recta: " + AnsiString(motivo);
+    if (!recta) return "Sin recta: pulse Calcular";
+    return "y = " + FloatToStr(pronostico(puntos, n, StrToSingle(x)));
+}
+
 ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     ChartModel model;
     model.title = "Puntos y recta de regresión";

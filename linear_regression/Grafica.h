@@ -31,6 +31,12 @@ AnsiString textoJuicio(const Punto* puntos, int n);
 // points have no line.
 ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta);
 
+// What the chart window's field "x:" answers for the text typed: "y = 7", the
+// exact line's y at x (converted as Agregar converts it) rounded once, as the
+// window writes numbers; "" for no text; without a line computed for the
+// points, why not. A text that is no number raises the conversion error.
+AnsiString textoPronostico(const Punto* puntos, int n, std::optional<Recta> recta, const AnsiString& x);
+
 // The equation of the line y = m x + b as the window and its chart write it:
 // "Y = 2 X + 1", "Y = 2 X -1", and "Y = 2 X " for a zero intercept.
 AnsiString textoEcuacion(float m, float b);

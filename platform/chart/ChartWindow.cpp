@@ -6,8 +6,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -17,7 +21,9 @@
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
+#include "forms/access/Announcements.h"
 #include "forms/access/WindowAccessible.h"
+#include "text/Exceptions.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
@@ -44,7 +50,54 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
 
 const ChartModel& ChartWindow::model() const { return view_->model(); }
 
-void ChartWindow::setModel(ChartModel model) { view_->setModel(std::move(model)); }
+void ChartWindow::setModel(ChartModel model) {
+    view_->setModel(std::move(model));
+    // The data changed: so may the answer.
+    if (question_) answerNow();
+}
+
+void ChartWindow::ask(const ChartQuestion& question) {
+    if (question_) return;
+    question_ = question;
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(8, 4, 8, 8);
+    auto* caption = new QLabel(ToQString(question.caption), this);
+    field_ = new QLineEdit(this);
+    field_->setAccessibleName(caption->text().remove(QLatin1Char(':')).trimmed());
+    caption->setBuddy(field_);
+    answer_ = new QLabel(this);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(caption);
+    row->addWidget(field_, 1);
+    row->addWidget(answer_, 2);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    setTabOrder(view_, field_);
+    telling_ = new QTimer(this);
+    telling_->setSingleShot(true);
+    telling_->setInterval(400);
+    connect(telling_, &QTimer::timeout, this, [this] {
+        if (!answer_->text().isEmpty()) Announce(this, answer_->text());
+    });
+    connect(field_, &QLineEdit::textChanged, this, [this] {
+        answerNow();
+        telling_->start();
+    });
+}
+
+// Typed text is never lost to a refusal: the answer says what is wrong.
+void ChartWindow::answerNow() {
+    QString text;
+    try {
+        text = ToQString(question_->answer(FromQString(field_->text())));
+    } catch (const Exception& error) {
+        text = ToQString(error.Message);
+    } catch (...) {
+        text.clear();
+    }
+    if (answer_->text() == text) return;
+    answer_->setText(text);
+    field_->setAccessibleDescription(text);
+}
 
 QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
 
@@ -137,10 +190,12 @@ ChartWindow* FindChart(QWidget* owner) {
     return nullptr;
 }
 
-ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
+ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model,
+                       const std::optional<ChartQuestion>& question) {
     ChartWindow* window = FindChart(owner);
     const bool fresh = !window;
     if (fresh) window = new ChartWindow(owner, caption);
+    if (fresh && question) window->ask(*question);
     window->returnKeyboardTo(QApplication::focusWidget());
     window->setModel(std::move(model));
     // Placed once its data are in: a class across opens as tall as its rows.
