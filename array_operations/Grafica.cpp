@@ -8,16 +8,17 @@ namespace {
 // "elemento[0], elemento[4]": the positions, as the list counts them.
 AnsiString posiciones(const std::vector<int>& lugares) {
     AnsiString texto;
-    for (const int i : lugares) texto += (texto.IsEmpty() ? "" : ", ") + AnsiString("elemento[") + IntToStr(i) + "]";
+    for (const int i : lugares)
+        texto += (texto.IsEmpty() ? "" : ", ") + AnsiString("elemento[") + IntToStr(i) + "]";
     return texto;
 }
 
 }  // namespace
 
 AnsiString textoResumen(const FloatSummary& r) {
-    return "media " + FloatToStr(r.mean) + "; mediana " + FloatToStr(r.median) + "; mínimo " + FloatToStr(r.lowest) +
-           " (" + posiciones(r.lowestAt) + "); máximo " + FloatToStr(r.highest) + " (" + posiciones(r.highestAt) +
-           "); desviación estándar " + FloatToStr(r.deviation);
+    return "media " + FloatToStr(r.mean) + "; mediana " + FloatToStr(r.median) + "; mínimo " +
+           FloatToStr(r.lowest) + " (" + posiciones(r.lowestAt) + "); máximo " + FloatToStr(r.highest) +
+           " (" + posiciones(r.highestAt) + "); desviación estándar " + FloatToStr(r.deviation);
 }
 
 ChartModel grafica(const float* datos, int n) {

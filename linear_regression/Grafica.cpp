@@ -58,7 +58,8 @@ ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
         if (!errores.empty()) {
             tip += "; residuo " + FloatToStr(errores[i]);
             const double alto = static_cast<double>(puntos[i].y) - errores[i];
-            if (errores[i] != 0) model.segments.push_back({puntos[i].x, puntos[i].y, puntos[i].x, alto, false, {}, true});
+            if (errores[i] != 0)
+                model.segments.push_back({puntos[i].x, puntos[i].y, puntos[i].x, alto, false, {}, true});
         }
         model.points.push_back({puntos[i].x, puntos[i].y, {}, tip});
     }

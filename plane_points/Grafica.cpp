@@ -10,6 +10,15 @@ AnsiString textoPunto(Punto p) { return "(" + FloatToStr(p.x) + "; " + FloatToSt
 
 }  // namespace
 
+AnsiString textoMedidas(Punto p1, Punto p2) {
+    const Medidas m = medidas(p1, p2);
+    AnsiString texto = "punto medio (" + FloatToStr(m.medioX) + "; " + FloatToStr(m.medioY) + ")";
+    if (!m.conAngulo) return texto + "; sin pendiente ni ángulo: es el mismo punto";
+    texto += m.conPendiente ? "; pendiente " + FloatToStr(m.pendiente)
+                            : AnsiString("; sin pendiente (recta vertical)");
+    return texto + "; ángulo " + FloatToStr(m.angulo) + "°";
+}
+
 ChartModel grafica(const std::optional<Calculo>& calculo) {
     ChartModel model;
     model.title = "Dos puntos del plano";
@@ -34,6 +43,8 @@ ChartModel grafica(const std::optional<Calculo>& calculo) {
     } else {
         model.description += "; sin recta";  // its slope or intercept is beyond the float range
     }
+    model.summary = textoMedidas(c.p1, c.p2);
+    model.description += "; " + model.summary;
     return model;
 }
 

@@ -20,8 +20,9 @@ AnsiString textoMedia(const FloatSummary& resumen) { return "Media: " + FloatToS
 
 AnsiString textoResumen(const Alumno* alumnos, const FloatSummary& r) {
     return "media " + FloatToStr(r.mean) + "; mediana " + FloatToStr(r.median) + "; nota más baja " +
-           FloatToStr(r.lowest) + " (" + nombres(alumnos, r.lowestAt) + "); nota más alta " + FloatToStr(r.highest) +
-           " (" + nombres(alumnos, r.highestAt) + "); desviación estándar " + FloatToStr(r.deviation);
+           FloatToStr(r.lowest) + " (" + nombres(alumnos, r.lowestAt) + "); nota más alta " +
+           FloatToStr(r.highest) + " (" + nombres(alumnos, r.highestAt) + "); desviación estándar " +
+           FloatToStr(r.deviation);
 }
 
 ChartModel grafica(const Alumno* alumnos, int n) {

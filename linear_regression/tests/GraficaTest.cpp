@@ -21,9 +21,10 @@ TEST(RegresionGrafica, ShowsThePointsInUseAndTheLine) {
     EXPECT_EQ(model.line->m, 2);
     EXPECT_EQ(model.line->b, 1);
     EXPECT_EQ(model.line->label, "Y = 2 X + 1; R² = 1");
-    EXPECT_EQ(model.description,
-              "3 puntos; recta Y = 2 X + 1; R² = 1; r = 1; error estándar de la pendiente 0; error estándar de la "
-              "ordenada 0");
+    EXPECT_EQ(
+        model.description,
+        "3 puntos; recta Y = 2 X + 1; R² = 1; r = 1; error estándar de la pendiente 0; error estándar de la "
+        "ordenada 0");
     EXPECT_TRUE(model.bars.empty());
     EXPECT_TRUE(model.segments.empty());
     EXPECT_FALSE(model.equalScale);  // each axis fitted to the points
@@ -63,13 +64,15 @@ TEST(RegresionGrafica, LegendAndDescriptionSayHowWellTheLineFits) {
     ASSERT_TRUE(model.line);
     EXPECT_EQ(model.line->label, "Y = 0.5 X + 1; R² = 0.25");
     EXPECT_EQ(model.description,
-              "3 puntos; recta Y = 0.5 X + 1; R² = 0.25; r = 0.5; error estándar de la pendiente 0.866025388240814; "
+              "3 puntos; recta Y = 0.5 X + 1; R² = 0.25; r = 0.5; error estándar de la pendiente "
+              "0.866025388240814; "
               "error estándar de la ordenada 1.87082874774933");
 
     EXPECT_EQ(grafica(plana, 3, Recta{0, 5}).line->label,
               "Y = 0 X + 5; R² no definido: todas las y son iguales");
     EXPECT_EQ(grafica(plana, 3, Recta{0, 5}).description,
-              "3 puntos; recta Y = 0 X + 5; R² no definido: todas las y son iguales; r no definido: todas las y son "
+              "3 puntos; recta Y = 0 X + 5; R² no definido: todas las y son iguales; r no definido: todas "
+              "las y son "
               "iguales; error estándar de la pendiente 0; error estándar de la ordenada 0");
 
     // 81/95: FloatToStr would write 0.852631568908691.
@@ -105,10 +108,11 @@ TEST(RegresionGrafica, EachPointShowsItsResidual) {
     DecimalSeparatorScope comma(",");
     const Punto tabla[] = {{1, 1}, {2, 3}, {3, 2}, {4, 3.5f}};
     const ChartModel model = grafica(tabla, 4, Recta{0.65f, 0.75f});
-    EXPECT_EQ(model.points, (std::vector<ChartPoint>{{1, 1, "", "Punto 1: (1; 1); residuo -0,400000005960464"},
-                                                     {2, 3, "", "Punto 2: (2; 3); residuo 0,949999988079071"},
-                                                     {3, 2, "", "Punto 3: (3; 2); residuo -0,699999988079071"},
-                                                     {4, 3.5f, "", "Punto 4: (4; 3,5); residuo 0,150000005960464"}}));
+    EXPECT_EQ(model.points,
+              (std::vector<ChartPoint>{{1, 1, "", "Punto 1: (1; 1); residuo -0,400000005960464"},
+                                       {2, 3, "", "Punto 2: (2; 3); residuo 0,949999988079071"},
+                                       {3, 2, "", "Punto 3: (3; 2); residuo -0,699999988079071"},
+                                       {4, 3.5f, "", "Punto 4: (4; 3,5); residuo 0,150000005960464"}}));
     ASSERT_EQ(model.segments.size(), 4u);
     for (std::size_t i = 0; i < 4; i++) {
         SCOPED_TRACE(i);

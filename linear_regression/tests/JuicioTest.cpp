@@ -63,7 +63,8 @@ void checkAgainstReference(const std::vector<Punto>& points, float x) {
     const std::vector<float> residuals = residuos(points.data(), n);
     ASSERT_EQ(residuals.size(), points.size());
     for (std::size_t i = 0; i < points.size(); i++)
-        EXPECT_TRUE(oracle::IsNearest(r.residuals[i], residuals[i])) << i << " " << std::hexfloat << residuals[i];
+        EXPECT_TRUE(oracle::IsNearest(r.residuals[i], residuals[i]))
+            << i << " " << std::hexfloat << residuals[i];
 
     const std::optional<float> correlation = correlacion(points.data(), n);
     if (r.syy == 0) {
@@ -84,7 +85,8 @@ void checkAgainstReference(const std::vector<Punto>& points, float x) {
         mpq_class squares;
         for (const mpq_class& e : r.residuals) squares += e * e;
         const mpq_class slopeVariance = squares / (r.n - 2) / r.sxx;
-        EXPECT_TRUE(oracle::IsNearestRoot(slopeVariance, errors->pendiente)) << std::hexfloat << errors->pendiente;
+        EXPECT_TRUE(oracle::IsNearestRoot(slopeVariance, errors->pendiente))
+            << std::hexfloat << errors->pendiente;
         EXPECT_TRUE(oracle::IsNearestRoot(slopeVariance * r.sumXX / r.n, errors->ordenada))
             << std::hexfloat << errors->ordenada;
     }

@@ -106,19 +106,19 @@ const AnsiString overflow = EOverflow().Message;
 // a made-up slope.
 INSTANTIATE_TEST_SUITE_P(
     Regresion, PointsWithoutALine,
-    ::testing::Values(
-        NoLineCase{"NoPoint", {}, tooFew}, NoLineCase{"OnePoint", {{2, 3}}, tooFew},
-        NoLineCase{"TheSamePointTwice", {{2, 3}, {2, 3}}, tooFew},
-        NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, vertical},
-        NoLineCase{"AllXEqualTheFirstTwiceOver", {{1, 3}, {1, 3}, {1, -2}}, vertical},
-        NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, tooFew},
-        NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, vertical},
-        NoLineCase{"AllXEqualAtTheTopOfTheRange", {{3e38f, -3e38f}, {3e38f, 3e38f}}, vertical},
-        NoLineCase{"AllXEqualToTheSmallestFloat", {{1e-45f, 1}, {1e-45f, 2}}, vertical},
-        NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
-        NoLineCase{"SlopeBeyondTheFloatRangeOverATinySpread", {{0, 0}, {1e-45f, 1e-6f}}, overflow},
-        // The slope, -3e38, would fit: neither output is written.
-        NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
+    ::testing::Values(NoLineCase{"NoPoint", {}, tooFew}, NoLineCase{"OnePoint", {{2, 3}}, tooFew},
+                      NoLineCase{"TheSamePointTwice", {{2, 3}, {2, 3}}, tooFew},
+                      NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, vertical},
+                      NoLineCase{"AllXEqualTheFirstTwiceOver", {{1, 3}, {1, 3}, {1, -2}}, vertical},
+                      NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, tooFew},
+                      NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, vertical},
+                      NoLineCase{"AllXEqualAtTheTopOfTheRange", {{3e38f, -3e38f}, {3e38f, 3e38f}}, vertical},
+                      NoLineCase{"AllXEqualToTheSmallestFloat", {{1e-45f, 1}, {1e-45f, 2}}, vertical},
+                      NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
+                      NoLineCase{
+                          "SlopeBeyondTheFloatRangeOverATinySpread", {{0, 0}, {1e-45f, 1e-6f}}, overflow},
+                      // The slope, -3e38, would fit: neither output is written.
+                      NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Regresion, ANegativeCountIsNoPoint) {

@@ -46,8 +46,8 @@ void placeLegend(ChartLayout& layout, const ChartModel& model, double top, const
 void placeSummary(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
     const QRectF& bounds = layout.bounds;
     layout.summaryText = shortened(ToQString(model.summary), bounds.width() - 2 * Pad - 2, metrics);
-    layout.summary =
-        QRectF(bounds.left() + Pad, top, metrics.horizontalAdvance(layout.summaryText) + 2, metrics.height() + 2);
+    layout.summary = QRectF(bounds.left() + Pad, top, metrics.horizontalAdvance(layout.summaryText) + 2,
+                            metrics.height() + 2);
 }
 
 }  // namespace

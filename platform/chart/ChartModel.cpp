@@ -50,6 +50,9 @@ std::ostream& operator<<(std::ostream& out, const ChartBar& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const ChartSegment& s) {
-    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2 << (s.arrow ? " arrow " : s.thin ? " thin " : " ")
+    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2
+               << (s.arrow  ? " arrow "
+                   : s.thin ? " thin "
+                            : " ")
                << s.label.str() << ")";
 }

@@ -59,7 +59,7 @@ struct ChartModel {
     std::vector<ChartSegment> segments;
     std::optional<ChartLine> line;
     std::optional<ChartReference> reference;  // bars only
-    AnsiString summary;  // what sums the data up, in a row of its own above the plot; "" for none
+    AnsiString summary;       // what sums the data up, in a row of its own above the plot; "" for none
     bool equalScale = false;  // the same length for a unit on both axes
     bool barsAcross = false;  // bars run left to right, their names on the left
     friend bool operator==(const ChartModel&, const ChartModel&) = default;

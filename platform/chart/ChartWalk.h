@@ -2,8 +2,8 @@
 // The keyboard's walk through a chart, one element at a time, in the order its
 // window lists the data: the bars as the grid's rows or the list's positions;
 // on a plane its points as the program gives them, then its named segments,
-// then its line; after the bars their reference (a mean); last the summary. Each element is named as hovering names it (TipOf), and its
-// place is said as "3 de 30".
+// then its line; after the bars their reference (a mean); last the summary. Each element is named as hovering
+// names it (TipOf), and its place is said as "3 de 30".
 //
 // A place is an index into WalkOrder, or NoPlace: the chart as a whole, before
 // the first key and where the data are gone.

@@ -15,4 +15,5 @@
 
 // With a question, the chart's window asks it under the chart (ChartWindow.h):
 //     WithChart([] { ... }, ChartQuestion{"x:", [](const AnsiString& x) { ... }})
-FormAttachment WithChart(std::function<ChartModel()> build, std::optional<ChartQuestion> question = std::nullopt);
+FormAttachment WithChart(std::function<ChartModel()> build,
+                         std::optional<ChartQuestion> question = std::nullopt);

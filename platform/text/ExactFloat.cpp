@@ -42,7 +42,8 @@ private:
 };
 
 mpfr_prec_t bitsOf(const mpz_class& whole) {
-    return std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(mpz_sizeinbase(whole.get_mpz_t(), 2)), MPFR_PREC_MIN);
+    return std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(mpz_sizeinbase(whole.get_mpz_t(), 2)),
+                                 MPFR_PREC_MIN);
 }
 
 }  // namespace

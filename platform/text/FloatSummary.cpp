@@ -28,7 +28,8 @@ FloatSummary SummaryOf(const float* values, int n) {
     if (n % 2 == 1)
         summary.median = sorted[n / 2];
     else
-        summary.median = NearestFloat(mpq_class((ExactValue(sorted[n / 2 - 1]) + ExactValue(sorted[n / 2])) / 2));
+        summary.median =
+            NearestFloat(mpq_class((ExactValue(sorted[n / 2 - 1]) + ExactValue(sorted[n / 2])) / 2));
     for (int i = 0; i < n; i++) {
         if (values[i] == summary.lowest) summary.lowestAt.push_back(i);
         if (values[i] == summary.highest) summary.highestAt.push_back(i);

@@ -13,7 +13,8 @@ TEST(AlumnosGrafica, OneBarPerStudentInTheGivenOrder) {
     const ChartModel model = grafica(tabla, 3);
     EXPECT_EQ(model.bars, (std::vector<ChartBar>{{"Luis", 9.5f}, {"Ana", 7}, {"Éva", 0}}));
     const char* const figures =
-        "media 5,5; mediana 7; nota más baja 0 (Éva); nota más alta 9,5 (Luis); desviación estándar 4,02077913284302";
+        "media 5,5; mediana 7; nota más baja 0 (Éva); nota más alta 9,5 (Luis); desviación estándar "
+        "4,02077913284302";
     EXPECT_EQ(model.description, AnsiString("3 alumnos: Luis 9,5; Ana 7; Éva 0. Resumen: ") + figures);
     EXPECT_EQ(model.summary, AnsiString("3 alumnos; ") + figures);
     ASSERT_TRUE(model.reference);
@@ -32,10 +33,11 @@ TEST(AlumnosGrafica, OneBarPerStudentInTheGivenOrder) {
 
 TEST(AlumnosGrafica, DescriptionSaysEachGradeAsTheGridDoes) {
     const Alumno tabla[] = {{"Mar", 8.3f}, {"Bea", 0.001f}};
-    EXPECT_EQ(grafica(tabla, 2).description,
-              "2 alumnos: Mar 8.30000019073486; Bea 0.00100000004749745. Resumen: media 4.15050029754639; mediana "
-              "4.15050029754639; nota más baja 0.00100000004749745 (Bea); nota más alta 8.30000019073486 (Mar); "
-              "desviación estándar 4.14949989318848");
+    EXPECT_EQ(
+        grafica(tabla, 2).description,
+        "2 alumnos: Mar 8.30000019073486; Bea 0.00100000004749745. Resumen: media 4.15050029754639; mediana "
+        "4.15050029754639; nota más baja 0.00100000004749745 (Bea); nota más alta 8.30000019073486 (Mar); "
+        "desviación estándar 4.14949989318848");
 }
 
 // Every student with the lowest or the highest grade is named, in the

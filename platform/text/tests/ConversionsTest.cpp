@@ -169,7 +169,8 @@ TEST(StrToFloat, ARejectedNumberSaysWhichSeparatorIsExpected) {
     };
     const Case cases[] = {
         {".", "8,5", "'8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5"},
-        {".", " -0,25e3 ", "' -0,25e3 ' no es un valor de punto flotante válido; se espera el punto decimal: -0.25e3"},
+        {".", " -0,25e3 ",
+         "' -0,25e3 ' no es un valor de punto flotante válido; se espera el punto decimal: -0.25e3"},
         {".", ",5", "',5' no es un valor de punto flotante válido; se espera el punto decimal: .5"},
         {",", "8.5", "'8.5' no es un valor de punto flotante válido; se espera la coma decimal: 8,5"},
         {",", "1E5.", "'1E5.' no es un valor de punto flotante válido"},

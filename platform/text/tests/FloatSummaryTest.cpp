@@ -30,7 +30,8 @@ Reference referenceOf(const std::vector<float>& values) {
     std::vector<float> sorted = values;
     std::sort(sorted.begin(), sorted.end());
     const std::size_t half = sorted.size() / 2;
-    r.median = sorted.size() % 2 ? oracle::Of(sorted[half]) : (oracle::Of(sorted[half - 1]) + oracle::Of(sorted[half])) / 2;
+    r.median = sorted.size() % 2 ? oracle::Of(sorted[half])
+                                 : (oracle::Of(sorted[half - 1]) + oracle::Of(sorted[half])) / 2;
     return r;
 }
 
@@ -60,7 +61,9 @@ TEST(FloatSummary, RandomDataOfEveryMagnitudeMatchTheExactFigures) {
         for (float& v : values) {
             switch (round % 3) {
                 case 0: v = static_cast<float>(grade(random)) / 10; break;  // grades such as 6.7
-                case 1: v = std::ldexp(fraction(random), exponent(random) / 4) * (random() % 2 ? 1 : -1); break;
+                case 1:
+                    v = std::ldexp(fraction(random), exponent(random) / 4) * (random() % 2 ? 1 : -1);
+                    break;
                 default: v = std::ldexp(fraction(random), exponent(random)) * (random() % 2 ? 1 : -1); break;
             }
         }
@@ -119,8 +122,8 @@ TEST(NearestFloatSqrt, RootsNearHalfwayPointsRoundOnce) {
         EXPECT_EQ(NearestFloatSqrt(square), f) << std::hexfloat << f;
         const mpq_class half = (oracle::Of(f) + oracle::Of(next)) / 2;
         const mpq_class tiny(1, mpz_class(1) << 400);
-        for (const mpq_class& value : {mpq_class(half * half - tiny), mpq_class(half * half + tiny),
-                                       mpq_class(half * half)}) {
+        for (const mpq_class& value :
+             {mpq_class(half * half - tiny), mpq_class(half * half + tiny), mpq_class(half * half)}) {
             const float root = NearestFloatSqrt(value);
             EXPECT_TRUE(oracle::IsNearestRoot(value, root)) << std::hexfloat << f << " " << root;
         }
