@@ -32,7 +32,9 @@ ChartModel grafica(const std::optional<Calculo>& calculo) {
                     {c.p2.x, c.p2.y, "P2", "P2 " + textoPunto(c.p2)}};
     const AnsiString longitud = FloatToStr(c.distancia);
     model.segments.push_back({c.p1.x, c.p1.y, c.p2.x, c.p2.y, false, "d = " + longitud});
-    model.description = "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud;
+    model.summary = textoMedidas(c.p1, c.p2);
+    model.description =
+        "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud + "; " + model.summary;
     // With the same x the line is vertical: it has no slope nor intercept.
     if (c.conRecta && std::isfinite(c.pendiente) && std::isfinite(c.ordenada)) {
         const AnsiString ecuacion = textoEcuacion(c.pendiente, c.ordenada);
@@ -43,8 +45,6 @@ ChartModel grafica(const std::optional<Calculo>& calculo) {
     } else {
         model.description += "; sin recta";  // its slope or intercept is beyond the float range
     }
-    model.summary = textoMedidas(c.p1, c.p2);
-    model.description += "; " + model.summary;
     return model;
 }
 

@@ -23,7 +23,7 @@ TEST(PuntosGrafica, ShowTheSegmentItsLengthAndTheLine) {
                                 FloatToStr(std::atan(4.0 / 3) * 180 / M_PI) + "°";
     EXPECT_EQ(model.summary, measures);
     EXPECT_EQ(model.description,
-              "P1 (1; 2), P2 (4; 6); distancia 5; recta " + model.line->label + "; " + measures);
+              "P1 (1; 2), P2 (4; 6); distancia 5; " + measures + "; recta " + model.line->label);
     EXPECT_TRUE(model.equalScale);
 }
 
@@ -55,8 +55,8 @@ TEST(PuntosGrafica, TheSameXHasNoLine) {
             EXPECT_EQ(model.segments.size(), 1u);
             EXPECT_EQ(
                 model.description,
-                "P1 (1; 2), P2 (1; 6); distancia 4; sin recta (misma x); punto medio (1; 4); sin pendiente "
-                "(recta vertical); ángulo 90°");
+                "P1 (1; 2), P2 (1; 6); distancia 4; punto medio (1; 4); sin pendiente (recta vertical); "
+                "ángulo 90°; sin recta (misma x)");
         }
     }
     EXPECT_EQ(grafica(std::nullopt).description, "Sin datos");
