@@ -33,8 +33,8 @@ ChartModel grafica(const std::optional<Calculo>& calculo) {
     const AnsiString longitud = FloatToStr(c.distancia);
     model.segments.push_back({c.p1.x, c.p1.y, c.p2.x, c.p2.y, false, "d = " + longitud});
     model.summary = textoMedidas(c.p1, c.p2);
-    model.description =
-        "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud + "; " + model.summary;
+    model.description = "P1 " + textoPunto(c.p1) + ", P2 " + textoPunto(c.p2) + "; distancia " + longitud +
+                        "; " + model.summary;
     // With the same x the line is vertical: it has no slope nor intercept.
     if (c.conRecta && std::isfinite(c.pendiente) && std::isfinite(c.ordenada)) {
         const AnsiString ecuacion = textoEcuacion(c.pendiente, c.ordenada);

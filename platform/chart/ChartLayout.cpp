@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -42,10 +43,25 @@ void placeLegend(ChartLayout& layout, const ChartModel& model, double top, const
                            LegendSample + 2 * Gap + 2 + metrics.horizontalAdvance(layout.legendText), h + 2);
 }
 
+// As many of the summary's figures ("; " apart) as fit whole, then "…": no
+// figure is cut, and a few prefixes are all there is to measure. Where not
+// even the first fits, it is shortened inside its numbers.
+QString wholeFiguresThatFit(const QString& text, double room, const QFontMetricsF& metrics) {
+    if (metrics.horizontalAdvance(text) <= room) return text;
+    const QString separator = QStringLiteral("; "), more = QStringLiteral("; …");
+    QString kept;
+    for (const QString& figure : text.split(separator)) {
+        const QString longer = kept.isEmpty() ? figure : kept + separator + figure;
+        if (metrics.horizontalAdvance(longer + more) > room) break;
+        kept = longer;
+    }
+    return kept.isEmpty() ? shortened(text, room, metrics) : kept + more;
+}
+
 // The summary's row, across the chart under the title.
 void placeSummary(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics) {
     const QRectF& bounds = layout.bounds;
-    layout.summaryText = shortened(ToQString(model.summary), bounds.width() - 2 * Pad - 2, metrics);
+    layout.summaryText = wholeFiguresThatFit(ToQString(model.summary), bounds.width() - 2 * Pad - 2, metrics);
     layout.summary = QRectF(bounds.left() + Pad, top, metrics.horizontalAdvance(layout.summaryText) + 2,
                             metrics.height() + 2);
 }
