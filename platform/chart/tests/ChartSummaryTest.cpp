@@ -91,14 +91,16 @@ INSTANTIATE_TEST_SUITE_P(AcrossAndUp, SummedUpBars, ::testing::Bool());
 // and hovering it reads it whole.
 TEST(ChartSummary, TooLongItKeepsWholeFiguresAndIsReadWholeOverIt) {
     ChartModel model = Scatter({{1, 1}, {2, 3}, {3, 2}});
-    model.summary = "r = 0.5; error estándar de la pendiente 0.866025388240814; error estándar de la ordenada "
-                    "1.87082874774933";
+    model.summary =
+        "r = 0.5; error estándar de la pendiente 0.866025388240814; error estándar de la ordenada "
+        "1.87082874774933";
     const ChartLayout narrow = LayOutChart(model, QRectF(0, 0, 300, 240), QApplication::font());
     const QString shown = narrow.summaryText;
     ASSERT_NE(shown, ToQString(model.summary));
     EXPECT_TRUE(shown.endsWith(QStringLiteral("; …"))) << shown.toStdString();
     const QString kept = shown.chopped(3);
-    EXPECT_TRUE(ToQString(model.summary).startsWith(kept + "; ")) << "no figure is cut: " << shown.toStdString();
+    EXPECT_TRUE(ToQString(model.summary).startsWith(kept + "; "))
+        << "no figure is cut: " << shown.toStdString();
     EXPECT_LE(QFontMetricsF(QApplication::font()).horizontalAdvance(shown), 300 - 16);
     EXPECT_EQ(ChartToolTip(model, narrow, narrow.summary.center()).text, ToQString(model.summary));
     const std::vector<ChartElement> order = WalkOrder(model);
@@ -126,7 +128,8 @@ TEST(ChartSummary, AClassAcrossKeepsRoomForTheSummaryAndTheLegend) {
     bare.reference.reset();
     bare.summary = "";
     const double row = QFontMetricsF(QApplication::font()).height() + 2 + ChartMetrics::Gap;
-    EXPECT_NEAR(ChartRowsHeight(summedUp(true), QApplication::font()), ChartRowsHeight(bare, QApplication::font()) + 2 * row, 1);
+    EXPECT_NEAR(ChartRowsHeight(summedUp(true), QApplication::font()),
+                ChartRowsHeight(bare, QApplication::font()) + 2 * row, 1);
 }
 
 }  // namespace
