@@ -17,18 +17,24 @@ AnsiString textoAjuste(const Punto* puntos, int n) {
 
 AnsiString textoJuicio(const Punto* puntos, int n) {
     if (const char* motivo = motivoSinRecta(puntos, n)) return "Sin recta: " + AnsiString(motivo);
+    // Each figure on its own: one beyond the float range leaves the others.
+    AnsiString texto;
     try {
         const std::optional<float> r = correlacion(puntos, n);
-        AnsiString texto = r ? "r = " + FloatToStr(*r) : AnsiString("r no definido: todas las y son iguales");
+        texto = r ? "r = " + FloatToStr(*r) : AnsiString("r no definido: todas las y son iguales");
+    } catch (const EOverflow&) {
+        texto = "r fuera del rango de un float";
+    }
+    try {
         if (const std::optional<ErroresEstandar> errores = erroresEstandar(puntos, n))
             texto += "; error estándar de la pendiente " + FloatToStr(errores->pendiente) +
                      "; error estándar de la ordenada " + FloatToStr(errores->ordenada);
         else
             texto += "; errores estándar no definidos con dos puntos";
-        return texto;
     } catch (const EOverflow&) {
-        return "r y errores estándar fuera del rango de un float";
+        texto += "; errores estándar fuera del rango de un float";
     }
+    return texto;
 }
 
 AnsiString textoPronostico(const Punto* puntos, int n, std::optional<Recta> recta, const AnsiString& x) {
@@ -50,7 +56,13 @@ ChartModel grafica(const Punto* puntos, int n, std::optional<Recta> recta) {
     // Each residual from the exact line, of which the drawn one is the rounding;
     // none where the points have no line of their own.
     std::vector<float> errores;
-    if (conRecta && !motivoSinRecta(puntos, n)) errores = residuos(puntos, n);
+    if (conRecta && !motivoSinRecta(puntos, n)) {
+        try {
+            errores = residuos(puntos, n);
+        } catch (const EOverflow&) {
+            // A residual beyond the float range: the points are drawn without them.
+        }
+    }
     // Each point named by its row of the grid, and by its residual.
     for (int i = 0; i < n; i++) {
         AnsiString tip = "Punto " + IntToStr(i + 1) + ": (" + FloatToStr(puntos[i].x) + "; " +

@@ -129,6 +129,17 @@ TEST(RegresionGrafica, EachPointShowsItsResidual) {
     EXPECT_TRUE(grafica(recta, 3, Recta{2, 1}).segments.empty());
 }
 
+// A residual or a standard error beyond the float range (the middle point
+// lies 4e38 from the line y = 1e38) leaves the points and r shown.
+TEST(RegresionGrafica, FiguresBeyondTheFloatRangeLeaveTheRest) {
+    const Punto tabla[] = {{0, 3e38f}, {1, -3e38f}, {2, 3e38f}};
+    const ChartModel model = grafica(tabla, 3, Recta{0, 1e38f});
+    ASSERT_EQ(model.points.size(), 3u);
+    EXPECT_EQ(model.points[1].tip, "Punto 2: (1; -3.00000000549776E38)");
+    EXPECT_TRUE(model.segments.empty());
+    EXPECT_EQ(model.summary, "r = 0; errores estándar fuera del rango de un float");
+}
+
 // A unit of x and one of y have lengths of their own, whatever the ranges: the
 // points fill the plot along each axis (years against thousands, too).
 TEST(RegresionGrafica, KeepsItsOwnScalesForEveryRange) {
