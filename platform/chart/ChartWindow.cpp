@@ -99,7 +99,12 @@ void ChartWindow::answerNow() {
     field_->setAccessibleDescription(text);
 }
 
-QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
+// The question's row under the chart, which the chart's own sizes leave out.
+QSize ChartWindow::belowChart() const {
+    return QSize(0, field_ ? layout()->itemAt(1)->sizeHint().height() : 0);
+}
+
+QSize ChartWindow::sizeHint() const { return view_->sizeHint() + belowChart(); }
 
 QImage ChartWindow::image() const { return view_->picture(); }
 
@@ -166,16 +171,18 @@ void ChartWindow::placeBeside(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), view_->sizeHint());
     if (!owner || OnWayland()) {
-        resize(view_->sizeHint().boundedTo(available.size()));
+        resize(sizeHint().boundedTo(available.size()));
         return;
     }
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
-    // Placed at the usual size, then as tall as a class's rows need.
+    // Placed at the usual size, then as tall as a class's rows need; the
+    // question's row comes on top of the chart's own size.
+    const QSize around = border + belowChart();
     const QRect outer =
-        PlaceChart(frame, inner, view_->defaultSize() + border, view_->minimumSizeHint() + border,
-                   view_->sizeHint().height() + border.height(), available);
+        PlaceChart(frame, inner, view_->defaultSize() + around, view_->minimumSizeHint() + around,
+                   view_->sizeHint().height() + around.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
 }

@@ -67,6 +67,7 @@ protected:
 private:
     void giveKeyboardBack();
     void answerNow();
+    QSize belowChart() const;
 
     ChartView* view_;
     QPointer<QWidget> keyboardReturnsTo_;
