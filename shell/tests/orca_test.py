@@ -74,12 +74,18 @@ SCRIPTS = {
         Step("keys:shift+Tab", []),
         Step("type:9", []),
         Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria, Nota 9. Foco en Nombre"]),
+        # The description ends with the chart's keys.
         Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart",
                           "2 alumnos: Ana 12; Ana Maria 9. Resumen: media 10.5; mediana 10.5; nota más baja 9 (Ana "
-                          "Maria); nota más alta 12 (Ana); desviación estándar 1.5"],
+                          "Maria); nota más alta 12 (Ana); desviación estándar 1.5. Flechas: recorrer; Espacio: "
+                          "escuchar; M: silencio"],
              once=True),
-        Step("keys:Right", ["Ana: 12", "1 de 4"]),
+        # The session has no sound server: the first tone finds none, and the
+        # window says so once.
+        Step("keys:Right", ["Ana: 12", "1 de 4", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
         Step("keys:Right", ["Ana Maria: 9", "2 de 4"]),
+        Step("keys:m", ["notification Sonido desactivado"]),
+        Step("keys:m", ["notification Sonido activado"]),
         # After the bars, the class's mean and its summary.
         Step("keys:Right", ["Media: 10.5", "3 de 4"]),
         Step("keys:Right", ["2 alumnos; media 10.5; mediana 10.5; nota más baja 9 (Ana Maria); nota más alta 12 (Ana); "
@@ -138,7 +144,8 @@ SCRIPTS = {
         # description once, its last element; closed, the keyboard is back in the field.
         Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
                           "P1 (1; 2), P2 (4; 6); distancia 5; punto medio (2.5; 4); pendiente 1.33333333333333; "
-                          "ángulo 53.130102354156°; recta Y = 1.33333337306976x +0.666666626930237"],
+                          "ángulo 53.130102354156°; recta Y = 1.33333337306976x +0.666666626930237. "
+                          "Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
         # Its last element: the midpoint, the slope and the angle.
         Step("keys:End", ["punto medio (2.5; 4); pendiente 1.33333333333333; ángulo 53.130102354156°", "5 de 5"]),
