@@ -246,7 +246,8 @@ double ChartRowsHeight(const ChartModel& model, const QFont& font) {
     const double rows = RowHeight(metrics) * static_cast<double>(model.bars.size());
     // The summary's and the legend's rows.
     const double row = metrics.height() + 2 + Gap;
-    const double above = (model.summary.IsEmpty() ? 0 : row) + (LegendOf(model).IsEmpty() ? 0 : row);
+    const double above =
+        (model.summary.IsEmpty() ? 0 : row + 2 * Gap) + (LegendOf(model).IsEmpty() ? 0 : row);
     return std::ceil(Pad + title + above + 1 + 2 * BarInset + rows + RowBelowHeight(metrics.height()) + Pad +
                      2);
 }

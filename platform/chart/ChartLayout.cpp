@@ -130,9 +130,11 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
         return layout;
     }
     // The summary and the legend have rows of their own, so they cover no data.
+    // The summary keeps a gap either side more, so the ring of the walk
+    // around it covers neither the title nor the legend.
     if (!model.summary.IsEmpty()) {
-        placeSummary(layout, model, top, metrics);
-        top += metrics.height() + 2 + Gap;
+        placeSummary(layout, model, top + Gap, metrics);
+        top += metrics.height() + 2 + 3 * Gap;
     }
     const bool legend = !LegendOf(model).IsEmpty();
     if (legend) top += metrics.height() + 2 + Gap;

@@ -34,8 +34,9 @@ TEST_P(SummedUpBars, TheSummaryAndTheLegendHaveRowsOfTheirOwnAboveThePlot) {
     ASSERT_FALSE(layout.legend.isEmpty());
     EXPECT_EQ(layout.summaryText, ToQString(model.summary)) << "it fits whole";
     EXPECT_EQ(layout.legendText, "Media: 6.8");
-    EXPECT_GE(layout.summary.top(), layout.titleArea.bottom());
-    EXPECT_GE(layout.legend.top(), layout.summary.bottom());
+    // With room for the walk's ring around it, clear of the title and the legend.
+    EXPECT_GE(layout.summary.top(), layout.titleArea.bottom() + 2 * ChartMetrics::Gap);
+    EXPECT_GE(layout.legend.top(), layout.summary.bottom() + 2 * ChartMetrics::Gap);
     EXPECT_LE(layout.legend.bottom(), layout.plot.top());
     EXPECT_TRUE(bounds.contains(layout.summary));
     for (const ChartLabel& label : layout.labels) {
@@ -129,7 +130,7 @@ TEST(ChartSummary, AClassAcrossKeepsRoomForTheSummaryAndTheLegend) {
     bare.summary = "";
     const double row = QFontMetricsF(QApplication::font()).height() + 2 + ChartMetrics::Gap;
     EXPECT_NEAR(ChartRowsHeight(summedUp(true), QApplication::font()),
-                ChartRowsHeight(bare, QApplication::font()) + 2 * row, 1);
+                ChartRowsHeight(bare, QApplication::font()) + 2 * row + 2 * ChartMetrics::Gap, 1);
 }
 
 }  // namespace
