@@ -150,21 +150,37 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
     return layout;
 }
 
+QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible) {
+    if (layout.empty || layout.kind != ChartLayout::Kind::Bars || !layout.across() || layout.xTicks.empty())
+        return {};
+    // From the frame's bottom edge to below the tick labels, as the layout has
+    // them under the plot.
+    double bottom = layout.plot.bottom();
+    for (const ChartTick& tick : layout.xTicks)
+        if (tick.labelled) bottom = std::max(bottom, tick.box.bottom());
+    const QRectF own(layout.bounds.left(), layout.plot.bottom(), layout.bounds.width(),
+                     std::ceil(bottom + Gap) - layout.plot.bottom());
+    if (visible.contains(own) || !visible.intersects(layout.bounds)) return {};
+    // Moved by whole pixels, so it is drawn as sharp as the axis's own row.
+    return own.translated(0, std::floor(visible.bottom() - own.bottom()));
+}
+
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
-    // A legend or a summary shortened to fit its row is read whole over it.
-    if (layout.legend.contains(at)) {
-        const QString whole = ToQString(LegendOf(model));
-        return layout.legendText == whole ? ChartTip{} : ChartTip{whole, layout.legend};
-    }
-    if (layout.summary.contains(at)) {
-        const QString whole = ToQString(model.summary);
-        return layout.summaryText == whole ? ChartTip{} : ChartTip{whole, layout.summary};
-    }
+    // The legend names the line (or the reference), whole where its row cuts
+    // it; a summary shortened to fit its row is read whole over it.
+    if (layout.legend.contains(at) && HasFiniteLine(model))
+        return {ToQString(model.line->label), layout.legend, ChartElement{ChartElement::Kind::Line, 0}};
+    if (layout.legend.contains(at) && HasFiniteReference(model))
+        return {ToQString(model.reference->label), layout.legend,
+                ChartElement{ChartElement::Kind::Reference, 0}};
+    if (layout.summary.contains(at))
+        return {ToQString(model.summary), layout.summary, ChartElement{ChartElement::Kind::Summary, 0}};
     // The reference is named along its width and a little either side.
     if (layout.kind == ChartLayout::Kind::Bars && HasFiniteReference(model)) {
         const QRectF band = ReferenceBand(layout, model.reference->value);
-        if (band.contains(at)) return {ToQString(model.reference->label), band};
+        if (band.contains(at))
+            return {ToQString(model.reference->label), band, ChartElement{ChartElement::Kind::Reference, 0}};
     }
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "chart/ChartModel.h"
 #include "text/AnsiString.h"
@@ -79,6 +80,10 @@ private:
     QTimer* telling_ = nullptr;  // tells the answer once the typing pauses
     bool closed_ = false;
 };
+
+// Where the owner's controls stand in its client area: what the chart window
+// leaves in sight where it opens (ChartPlacement.h).
+std::vector<QRect> OwnerControls(const QWidget* owner);
 
 // The chart window of owner, created and shown on first use, else raised;
 // either way showing model, and on first use asking question where given.

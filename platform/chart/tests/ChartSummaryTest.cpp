@@ -107,10 +107,12 @@ TEST(ChartSummary, TooLongItKeepsWholeFiguresAndIsReadWholeOverIt) {
     const std::vector<ChartElement> order = WalkOrder(model);
     ASSERT_EQ(order.size(), 4u);
     EXPECT_EQ(order.back().kind, ChartElement::Kind::Summary);
-    // Whole where it fits: nothing more to read over it.
+    // Whole where it fits, and named over it as the walk names it.
     const ChartLayout wide = LayOutChart(model, QRectF(0, 0, 1200, 400), QApplication::font());
     EXPECT_EQ(wide.summaryText, ToQString(model.summary));
-    EXPECT_TRUE(ChartToolTip(model, wide, wide.summary.center()).text.isEmpty());
+    const ChartTip tip = ChartToolTip(model, wide, wide.summary.center());
+    EXPECT_EQ(tip.text, ToQString(model.summary));
+    EXPECT_EQ(tip.element, (ChartElement{ChartElement::Kind::Summary, 0}));
 }
 
 // A thin segment (a residual) is drawn, fits the axes, and is not walked: its
