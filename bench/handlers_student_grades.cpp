@@ -1,6 +1,7 @@
 // student_grades at full capacity: 100 students, both orderings with the grid
 // rewrite, from an order the sort has to work on; and 100 students pasted.
 
+#include <QAccessible>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -54,11 +55,59 @@ void PegarCienAlumnos(benchmark::State& state) {
 }
 BENCHMARK(PegarCienAlumnos)->Unit(benchmark::kMillisecond);
 
+// A name as long as the Nombre edit holds (32,767 characters) of each kind a
+// user may type or paste: added, ordered with the others, shown again. Each
+// well under 50 ms; the time of a handler grows with its input, no faster.
+QString longName(int kind) {
+    QString name;
+    for (int i = 0; name.size() < 32767; ++i) {
+        if (kind == 0) name += QChar(u'0' + i % 10);
+        if (kind == 1) name += (i % 2) ? QChar(u' ') : QChar(u'7');
+        if (kind == 2) name += QString::fromUtf8("😀");
+    }
+    return name.left(32767);
+}
+
+void AgregarNombreLargo(benchmark::State& state) {
+    const QString name = longName(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreShuffledTable();
+        n = capacidadAlumnos - 1;
+        mostrarAlumnos(Form1->GrdAlumnos);
+        Form1->EdNombre->SetText(name.toStdString());
+        Form1->EdNota->SetText("5");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Form1->btnAgregarClick(nullptr);
+        QApplication::processEvents();
+    }
+    if (n != capacidadAlumnos) state.SkipWithError("the name was not added");
+}
+BENCHMARK(AgregarNombreLargo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void OrdenAlfabeticoNombreLargo(benchmark::State& state) {
+    const QString name = longName(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreShuffledTable();
+        alumnos[capacidadAlumnos / 2].nombre = name.toStdString();
+        n = capacidadAlumnos;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Form1->btnOrdenAlfabeticoClick(nullptr);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(OrdenAlfabeticoNombreLargo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunHandlerBenchmarks(argc, argv, [] {
         Application->CreateForm(&Form1);
+        if (qEnvironmentVariableIsSet("BENCH_SHOWN")) Form1->Show();
+        if (qEnvironmentVariableIsSet("BENCH_ACCESSIBLE")) QAccessible::setActive(true);
         std::mt19937 random(7);
         for (int i = 0; i < capacidadAlumnos; ++i) {
             Form1->EdNombre->SetText("Alumno " + std::to_string(random() % 1000));

@@ -1,6 +1,8 @@
 #include "text/Shortening.h"
 
 #include <cstddef>
+#include <queue>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,22 +67,51 @@ std::string withKeptDigits(std::string_view text, const std::vector<Mantissa>& m
     return out;
 }
 
-// The mantissa that loses a digit after its separator next: the one with the
-// most kept there, the last of equals, so that the first number keeps the
-// extra digit; none where none has one left.
-Mantissa* nextFractionToCut(std::vector<Mantissa>& mantissas) {
-    Mantissa* next = nullptr;
-    for (Mantissa& m : mantissas)
-        if (m.keptFraction > 0 && (!next || m.keptFraction >= next->keptFraction)) next = &m;
-    return next;
+// One step of the order on its mantissa.
+void cutOnce(Mantissa& m) {
+    if (m.keptFraction > 0)
+        --m.keptFraction;
+    else if (m.keptSeparator)
+        m.keptSeparator = false;
+    else
+        --m.keptWhole;
 }
 
-// Then the one that loses its separator or a whole digit after its first.
-Mantissa* nextWholeToCut(std::vector<Mantissa>& mantissas) {
-    Mantissa* next = nullptr;
-    for (Mantissa& m : mantissas)
-        if ((m.keptSeparator || m.keptWhole > 1) && (!next || m.keptWhole >= next->keptWhole)) next = &m;
-    return next;
+// The order in which digits go: first after the separators, one at a time
+// from the mantissa with the most kept there (the last of equals, so that the
+// first number keeps the extra digit); then each mantissa's separator or a
+// whole digit after its first, from the one with the most whole digits kept.
+// Each step names the mantissa it cuts; a heap keeps the choice of each step
+// logarithmic in the numbers, however many the text holds.
+std::vector<std::size_t> cutOrder(std::vector<Mantissa> mantissas) {
+    std::vector<std::size_t> steps;
+    std::priority_queue<std::pair<std::size_t, std::size_t>> next;  // (digits kept, mantissa)
+    for (std::size_t i = 0; i < mantissas.size(); ++i)
+        if (mantissas[i].keptFraction > 0) next.emplace(mantissas[i].keptFraction, i);
+    while (!next.empty()) {
+        const std::size_t i = next.top().second;
+        next.pop();
+        steps.push_back(i);
+        if (--mantissas[i].keptFraction > 0) next.emplace(mantissas[i].keptFraction, i);
+    }
+    const auto canLoseWhole = [](const Mantissa& m) { return m.keptSeparator || m.keptWhole > 1; };
+    for (std::size_t i = 0; i < mantissas.size(); ++i)
+        if (canLoseWhole(mantissas[i])) next.emplace(mantissas[i].keptWhole, i);
+    while (!next.empty()) {
+        const std::size_t i = next.top().second;
+        next.pop();
+        steps.push_back(i);
+        cutOnce(mantissas[i]);
+        if (canLoseWhole(mantissas[i])) next.emplace(mantissas[i].keptWhole, i);
+    }
+    return steps;
+}
+
+// The mantissas after the first count steps of the order.
+std::vector<Mantissa> afterSteps(std::vector<Mantissa> mantissas, const std::vector<std::size_t>& steps,
+                                 std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) cutOnce(mantissas[steps[k]]);
+    return mantissas;
 }
 
 // The beginning of the text and "…": the longest beginning, cut between
@@ -110,22 +141,51 @@ std::string cutAtTheEnd(std::string_view text, int width, const TextWidth& width
 
 std::string ShortenToWidth(std::string_view text, int width, const TextWidth& widthOf) {
     if (widthOf(text) <= width) return std::string(text);
-    std::vector<Mantissa> mantissas = mantissasOf(text);
-    const auto fits = [&](std::string* shortened) {
-        *shortened = withKeptDigits(text, mantissas);
-        return widthOf(*shortened) <= width;
+    const std::vector<Mantissa> mantissas = mantissasOf(text);
+    const std::vector<std::size_t> steps = cutOrder(mantissas);
+    const auto shortenedBy = [&](std::size_t count) {
+        return withKeptDigits(text, afterSteps(mantissas, steps, count));
     };
-    std::string shortened;
-    while (Mantissa* m = nextFractionToCut(mantissas)) {
-        --m->keptFraction;
-        if (fits(&shortened)) return shortened;
+    // The fewest steps that make it fit. Each step takes a digit away, and the
+    // first cut of a number adds its "…". A short text's steps are tried one
+    // by one, as few as they are. A long one's width falls as its steps go
+    // on, so its fit is found from the last step back, each try twice as far
+    // as the one before, then halved between: it is measured a few dozen
+    // times, mostly short, not once a digit at its whole length.
+    constexpr std::size_t ShortText = 256;
+    std::size_t tooFew = 0;
+    if (text.size() <= ShortText) {
+        std::vector<Mantissa> cut = mantissas;
+        for (; tooFew < steps.size(); ++tooFew) {
+            cutOnce(cut[steps[tooFew]]);
+            std::string shortened = withKeptDigits(text, cut);
+            if (widthOf(shortened) <= width) return shortened;
+        }
+        return cutAtTheEnd(text, width, widthOf);
     }
-    while (Mantissa* m = nextWholeToCut(mantissas)) {
-        if (m->keptSeparator)
-            m->keptSeparator = false;
-        else
-            --m->keptWhole;
-        if (fits(&shortened)) return shortened;
+    if (steps.empty()) return cutAtTheEnd(text, width, widthOf);
+    std::size_t enough = steps.size();
+    std::string fitting = shortenedBy(enough);
+    if (widthOf(fitting) > width) return cutAtTheEnd(text, width, widthOf);
+    for (std::size_t back = 1;; back *= 2) {
+        if (back >= enough) break;  // none fewer tried yet fails: 0 steps, the text itself, does
+        std::string shortened = shortenedBy(enough - back);
+        if (widthOf(shortened) > width) {
+            tooFew = enough - back;
+            break;
+        }
+        enough -= back;
+        fitting = std::move(shortened);
     }
-    return cutAtTheEnd(text, width, widthOf);
+    while (enough - tooFew > 1) {
+        const std::size_t middle = tooFew + (enough - tooFew) / 2;
+        std::string shortened = shortenedBy(middle);
+        if (widthOf(shortened) <= width) {
+            enough = middle;
+            fitting = std::move(shortened);
+        } else {
+            tooFew = middle;
+        }
+    }
+    return fitting;
 }
