@@ -87,7 +87,9 @@ BusVerdict refused(const QDBusMessage& call, const QString& why) {
     return answered(call.createErrorReply(QDBusError::InvalidArgs, why));
 }
 
-BusVerdict outOfRange(const QDBusMessage& call) { return refused(call, QStringLiteral("Index out of range")); }
+BusVerdict outOfRange(const QDBusMessage& call) {
+    return refused(call, QStringLiteral("Index out of range"));
+}
 
 BusVerdict notSupported(const QDBusMessage& call) {
     return answered(call.createErrorReply(QDBusError::NotSupported, QStringLiteral("Not supported here")));
@@ -95,7 +97,8 @@ BusVerdict notSupported(const QDBusMessage& call) {
 
 BusVerdict nullReference(const QDBusMessage& call, const QString& service) {
     registerTypes();
-    return answered(call.createReply(QVariant::fromValue(ObjectReference{service, QDBusObjectPath(NullPath)})));
+    return answered(
+        call.createReply(QVariant::fromValue(ObjectReference{service, QDBusObjectPath(NullPath)})));
 }
 
 bool inside(qint64 index, qint64 count) { return index >= 0 && index < count; }
@@ -198,9 +201,9 @@ BusVerdict judgeText(const QDBusMessage& call, const QString& member, const Argu
         const int value = args.integer(i);
         return value >= 0 && value <= count;
     };
-    static const QStringList oneOffset = {"GetTextBeforeOffset", "GetTextAtOffset", "GetTextAfterOffset",
-                                          "GetCharacterAtOffset", "GetAttributes", "GetAttributeValue",
-                                          "GetAttributeRun", "SetCaretOffset"};
+    static const QStringList oneOffset = {"GetTextBeforeOffset",  "GetTextAtOffset", "GetTextAfterOffset",
+                                          "GetCharacterAtOffset", "GetAttributes",   "GetAttributeValue",
+                                          "GetAttributeRun",      "SetCaretOffset"};
     if (oneOffset.contains(member)) {
         if (member.startsWith(QLatin1String("GetText")) && args.unsignedInteger(1) > 6)
             return refused(call, QStringLiteral("Unknown boundary"));
@@ -212,8 +215,9 @@ BusVerdict judgeText(const QDBusMessage& call, const QString& member, const Argu
                    ? BusVerdict{}
                    : refused(call, QStringLiteral("Unknown coordinate type"));
     if (member == QLatin1String("GetOffsetAtPoint"))
-        return isCoordinateType(args.unsignedInteger(2)) ? BusVerdict{}
-                                                         : refused(call, QStringLiteral("Unknown coordinate type"));
+        return isCoordinateType(args.unsignedInteger(2))
+                   ? BusVerdict{}
+                   : refused(call, QStringLiteral("Unknown coordinate type"));
     if (member == QLatin1String("GetText"))
         return offset(0) && (offset(1) || args.integer(1) == -1) ? BusVerdict{} : outOfRange(call);
     if (member == QLatin1String("GetSelection") || member == QLatin1String("RemoveSelection"))
@@ -251,8 +255,18 @@ BusVerdict judgeSelection(const QDBusMessage& call, const QString& member, const
     // Of the children, or of those selected, which are no more than them.
     static const QStringList byChild = {"GetSelectedChild", "SelectChild", "DeselectSelectedChild",
                                         "IsChildSelected", "DeselectChild"};
-    if (byChild.contains(member) && !inside(args.integer(0), accessible->childCount())) return outOfRange(call);
+    if (byChild.contains(member) && !inside(args.integer(0), accessible->childCount()))
+        return outOfRange(call);
     return {};
+}
+
+// Whether the first count arguments are strings (an interface's name, a
+// property's), as the bus defines them.
+bool stringsFirst(const Arguments& args, int count) {
+    if (args.list.size() < count) return false;
+    for (int i = 0; i < count; ++i)
+        if (args.list[i].userType() != QMetaType::QString) return false;
+    return true;
 }
 
 // Properties: only those the bus defines are read, as the bridge would read a
@@ -264,7 +278,9 @@ BusVerdict judgeProperty(const QDBusMessage& call, const Arguments& args, QAcces
     const QString name = args.string(1);
     if (member == QLatin1String("GetAll")) return notSupported(call);
     if (member == QLatin1String("Set")) {
-        if (call.signature() != QLatin1String("ssv")) return refused(call, QStringLiteral("Wrong signature"));
+        if (!stringsFirst(args, 2) || args.list.size() != 3 ||
+            args.list[2].userType() != qMetaTypeId<QDBusVariant>())
+            return refused(call, QStringLiteral("Wrong arguments"));
         // The registry gives the application its id; the bridge keeps it
         // and answers nothing, which leaves the registry waiting.
         if (interface == Atspi + QLatin1String("Application") && name == QLatin1String("Id"))
@@ -284,7 +300,8 @@ BusVerdict judgeProperty(const QDBusMessage& call, const Arguments& args, QAcces
                                               QStringLiteral("Read-only property")));
     }
     if (member != QLatin1String("Get")) return {};
-    if (call.signature() != QLatin1String("ss")) return refused(call, QStringLiteral("Wrong signature"));
+    if (!stringsFirst(args, 2) || args.list.size() != 2)
+        return refused(call, QStringLiteral("Wrong arguments"));
     static const QHash<QString, QStringList> readable = {
         {"Accessible", {"Name", "Description", "Parent", "ChildCount", "Locale", "AccessibleId", "HelpText"}},
         {"Application", {"ToolkitName", "Version", "AtspiVersion", "Id", "ToolkitVersion"}},
@@ -299,14 +316,16 @@ BusVerdict judgeProperty(const QDBusMessage& call, const Arguments& args, QAcces
     if (!interface.startsWith(Atspi) || !readable.value(interface.mid(Atspi.size())).contains(name))
         return answered(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
                                               QStringLiteral("Unknown property")));
-    if (interface.mid(Atspi.size()) == QLatin1String("Table") && (!accessible || !accessible->tableInterface()))
+    if (interface.mid(Atspi.size()) == QLatin1String("Table") &&
+        (!accessible || !accessible->tableInterface()))
         return notSupported(call);
     // A name or a description holding a NUL would end there on the bus ("An"
     // for "An\0a", a cell's pasted text): it reaches it as its visible
     // picture, as our texts give it. Other characters the bus carries.
     if (accessible && interface == Atspi + QLatin1String("Accessible") &&
         (name == QLatin1String("Name") || name == QLatin1String("Description"))) {
-        QString said = accessible->text(name == QLatin1String("Name") ? QAccessible::Name : QAccessible::Description);
+        QString said =
+            accessible->text(name == QLatin1String("Name") ? QAccessible::Name : QAccessible::Description);
         if (said.contains(QChar(0))) {
             said.replace(QChar(0), QChar(0x2400));
             return answered(call.createReply(QVariant::fromValue(QDBusVariant(said))));
@@ -337,9 +356,10 @@ BusVerdict JudgeBusCall(const QDBusMessage& call, const QString& service) {
         return {};
     }
     if (interface == QLatin1String("Component")) {
-        const int typeAt = member == QLatin1String("Contains") || member == QLatin1String("GetAccessibleAtPoint") ? 2
-                           : member == QLatin1String("GetExtents") || member == QLatin1String("GetPosition") ? 0
-                                                                                                               : -1;
+        const int typeAt =
+            member == QLatin1String("Contains") || member == QLatin1String("GetAccessibleAtPoint") ? 2
+            : member == QLatin1String("GetExtents") || member == QLatin1String("GetPosition")      ? 0
+                                                                                                   : -1;
         if (typeAt >= 0 && !isCoordinateType(args.unsignedInteger(typeAt)))
             return refused(call, QStringLiteral("Unknown coordinate type"));
         return {};
@@ -347,7 +367,8 @@ BusVerdict JudgeBusCall(const QDBusMessage& call, const QString& service) {
     if (interface == QLatin1String("Action")) {
         static const QStringList byIndex = {"GetDescription", "GetName", "GetLocalizedName", "GetKeyBinding",
                                             "DoAction"};
-        if (byIndex.contains(member) && !inside(args.integer(0), actionCount(accessible))) return outOfRange(call);
+        if (byIndex.contains(member) && !inside(args.integer(0), actionCount(accessible)))
+            return outOfRange(call);
         return {};
     }
     if (interface == QLatin1String("Table")) return judgeTable(call, member, args, accessible, service);
