@@ -13,6 +13,11 @@ mapfile -t programs < <(find "$prefix/bin" -type f -executable -printf '%f\n' | 
 status=0
 bash "$(dirname "$0")/check_install.sh" "$prefix" "$source_dir" "$version" "${programs[@]}" || status=1
 bash "$(dirname "$0")/check_documents.sh" "$prefix" "$version" "${programs[@]}" || status=1
+# The programs are installed stripped: a debug build's notes are no user's.
+for program in "${programs[@]}"; do
+  ! readelf --section-headers "$prefix/bin/$program" | grep -q '\.debug_info' ||
+    { echo "FAIL: $program is installed with its debugging information"; status=1; }
+done
 # Nothing in the software centres that no installed program backs.
 for metainfo in "$prefix"/share/metainfo/*; do
   [ -e "$metainfo" ] || continue
