@@ -54,16 +54,26 @@ TEST_F(BusCalls, EveryTableIndexOutOfRangeIsRefusedAndEveryOneInsidePassedOn) {
         enum { Row, Column, Child, Cell } counted;
     };
     const Case cases[] = {
-        {"GetAccessibleAt", 2, Case::Row},      {"GetAccessibleAt", 2, Case::Column},
-        {"GetIndexAt", 2, Case::Row},           {"GetIndexAt", 2, Case::Column},
-        {"GetRowExtentAt", 2, Case::Row},       {"GetColumnExtentAt", 2, Case::Column},
-        {"IsSelected", 2, Case::Row},           {"IsSelected", 2, Case::Column},
-        {"GetRowDescription", 1, Case::Row},    {"GetColumnDescription", 1, Case::Column},
-        {"GetRowHeader", 1, Case::Row},         {"GetColumnHeader", 1, Case::Column},
-        {"IsRowSelected", 1, Case::Row},        {"IsColumnSelected", 1, Case::Column},
-        {"AddRowSelection", 1, Case::Row},      {"AddColumnSelection", 1, Case::Column},
-        {"RemoveRowSelection", 1, Case::Row},   {"RemoveColumnSelection", 1, Case::Column},
-        {"GetRowAtIndex", 1, Case::Child},      {"GetColumnAtIndex", 1, Case::Child},
+        {"GetAccessibleAt", 2, Case::Row},
+        {"GetAccessibleAt", 2, Case::Column},
+        {"GetIndexAt", 2, Case::Row},
+        {"GetIndexAt", 2, Case::Column},
+        {"GetRowExtentAt", 2, Case::Row},
+        {"GetColumnExtentAt", 2, Case::Column},
+        {"IsSelected", 2, Case::Row},
+        {"IsSelected", 2, Case::Column},
+        {"GetRowDescription", 1, Case::Row},
+        {"GetColumnDescription", 1, Case::Column},
+        {"GetRowHeader", 1, Case::Row},
+        {"GetColumnHeader", 1, Case::Column},
+        {"IsRowSelected", 1, Case::Row},
+        {"IsColumnSelected", 1, Case::Column},
+        {"AddRowSelection", 1, Case::Row},
+        {"AddColumnSelection", 1, Case::Column},
+        {"RemoveRowSelection", 1, Case::Row},
+        {"RemoveColumnSelection", 1, Case::Column},
+        {"GetRowAtIndex", 1, Case::Child},
+        {"GetColumnAtIndex", 1, Case::Child},
         {"GetRowColumnExtentsAtIndex", 1, Case::Cell},
     };
     for (QWidget* view : {static_cast<QWidget*>(&grid), static_cast<QWidget*>(&list)}) {
@@ -100,10 +110,10 @@ TEST_F(BusCalls, EveryTableIndexOutOfRangeIsRefusedAndEveryOneInsidePassedOn) {
         // A child by index out of range is the null object, as Qt's bridge
         // answers -1.
         for (int index : outOfRange(accessible->childCount())) {
-            const BusVerdict verdict = JudgeBusCall(
-                call(accessible, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"),
-                     {index}),
-                Service);
+            const BusVerdict verdict =
+                JudgeBusCall(call(accessible, QStringLiteral("org.a11y.atspi.Accessible"),
+                                  QStringLiteral("GetChildAtIndex"), {index}),
+                             Service);
             ASSERT_EQ(verdict.kind, BusVerdict::Answered);
             EXPECT_EQ(verdict.reply.type(), QDBusMessage::ReplyMessage);
         }
@@ -139,7 +149,8 @@ TEST_F(BusCalls, PropertiesAreOnlyThoseTheBusDefines) {
     const QString table = QStringLiteral("org.a11y.atspi.Table");
     EXPECT_EQ(property("Get", {table, QStringLiteral("NRows")}).kind, BusVerdict::PassOn);
     for (const char* name : {"RowColumnExtentsAtIndex", "IsSelected", "RowHeader"})
-        EXPECT_EQ(property("Get", {table, QString::fromLatin1(name)}).reply.type(), QDBusMessage::ErrorMessage)
+        EXPECT_EQ(property("Get", {table, QString::fromLatin1(name)}).reply.type(),
+                  QDBusMessage::ErrorMessage)
             << name;
     EXPECT_EQ(property("GetAll", {table}).reply.type(), QDBusMessage::ErrorMessage);
 }
