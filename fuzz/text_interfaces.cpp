@@ -130,6 +130,11 @@ void checkEdit(const QLineEdit* edit) {
         fail("the edit's caret is outside its text");
     if (edit->hasSelectedText() && (edit->selectionStart() < 0 || edit->selectionEnd() > length))
         fail("the edit's selection is outside its text");
+    const QString held = edit->text();
+    for (qsizetype i = 0; i < held.size(); ++i)
+        if ((held[i].isHighSurrogate() && (i + 1 == held.size() || !held[i + 1].isLowSurrogate())) ||
+            (held[i].isLowSurrogate() && (i == 0 || !held[i - 1].isHighSurrogate())))
+            fail("the edit holds half a character");
 }
 
 // A call by index of the bus, judged by the guard; one it passes on is done as
