@@ -229,6 +229,15 @@ def run_program(program):
                                           None), "its window")
             problems = Problems()
             bus = Bus(frame, process)
+            # The guard stands before Qt's bridge within a second of its start,
+            # or the program says it does not; nothing guarded is asked then.
+            pump(1.0)
+            errors.seek(0)
+            said = errors.read()
+            if not problems.check("bus guard" not in said, f"the bus guard did not stand before Qt's bridge: {said!r}"):
+                for problem in problems:
+                    print(f"FAIL: {problem}")
+                return 1
             # Empty, as it opens; then with a row where the window adds one.
             ask_everything(app, frame, bus, problems)
             if fill(frame):
@@ -251,7 +260,6 @@ def run_program(program):
                 problems.check(code == 0, f"exit code {code} after Salir")
             errors.seek(0)
             printed = errors.read()
-            problems.check("bus guard" not in printed, f"the bus guard did not stand before Qt's bridge: {printed!r}")
             problems.check(printed == "", f"the program printed {printed[:2000]!r}")
             for problem in problems[:40]:
                 print(f"FAIL: {problem}")
