@@ -1,7 +1,7 @@
 // student_grades at full capacity: 100 students, both orderings with the grid
 // rewrite, from an order the sort has to work on; and 100 students pasted.
+// And a name as long as the edit holds, added and ordered in the shown window.
 
-#include <QAccessible>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -68,7 +68,9 @@ QString longName(int kind) {
     return name.left(32767);
 }
 
+// Shown, so that the grid paints the new row, shortening its cell.
 void AgregarNombreLargo(benchmark::State& state) {
+    Form1->Show();
     const QString name = longName(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,6 +89,7 @@ void AgregarNombreLargo(benchmark::State& state) {
 BENCHMARK(AgregarNombreLargo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void OrdenAlfabeticoNombreLargo(benchmark::State& state) {
+    Form1->Show();
     const QString name = longName(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -106,8 +109,6 @@ BENCHMARK(OrdenAlfabeticoNombreLargo)->DenseRange(0, 2)->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
     return RunHandlerBenchmarks(argc, argv, [] {
         Application->CreateForm(&Form1);
-        if (qEnvironmentVariableIsSet("BENCH_SHOWN")) Form1->Show();
-        if (qEnvironmentVariableIsSet("BENCH_ACCESSIBLE")) QAccessible::setActive(true);
         std::mt19937 random(7);
         for (int i = 0; i < capacidadAlumnos; ++i) {
             Form1->EdNombre->SetText("Alumno " + std::to_string(random() % 1000));
