@@ -161,6 +161,18 @@ function(add_form_tests name)
   set_tests_properties(${name}_windows PROPERTIES TIMEOUT 150)
 endfunction()
 
+# add_table_changes_test(<name>)
+#
+# A program whose window keeps a table: a cell changed in place, a row removed
+# and changes undone and redone from the keyboard, read through the
+# accessibility bus (shell/tests/a11y_table_changes.py, which stops itself
+# after 40 s).
+function(add_table_changes_test name)
+  add_test(NAME ${name}_table_changes
+    COMMAND ${SYSTEM_PYTHON3} ${SHELL_TABLE_CHANGES_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_table_changes PROPERTIES TIMEOUT 80)
+endfunction()
+
 # add_orca_test(<programs...>)
 #
 # The programs heard through the real screen reader, Orca, each used from the

@@ -74,10 +74,16 @@ SCRIPTS = {
         Step("keys:shift+Tab", []),
         Step("type:9", []),
         Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria, Nota 9. Foco en Nombre"]),
-        Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart", "2 alumnos: Ana 12; Ana Maria 9"],
+        # The description ends with the chart's keys.
+        Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart",
+                          "2 alumnos: Ana 12; Ana Maria 9. Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
-        Step("keys:Right", ["Ana: 12", "1 de 2"]),
+        # The session has no sound server: the first tone finds none, and the
+        # window says so once.
+        Step("keys:Right", ["Ana: 12", "1 de 2", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
         Step("keys:Right", ["Ana Maria: 9", "2 de 2"]),
+        Step("keys:m", ["notification Sonido desactivado"]),
+        Step("keys:m", ["notification Sonido activado"]),
         Step("keys:Home", ["Ana: 12", "1 de 2"]),
         Step("keys:Escape", ["Alumnos frame", "Nombre text"]),
     ]),
@@ -131,7 +137,8 @@ SCRIPTS = {
         # The chart opened from the field: its window, its picture with its
         # description once, its last element; closed, the keyboard is back in the field.
         Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
-                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237"],
+                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237. "
+                          "Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
         Step("keys:End", ["Y = 1.33333337306976x +0.666666626930237", "4 de 4"]),
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
