@@ -188,8 +188,28 @@ def ask_everything(app, frame, bus, problems):
     ask_of_text(bus, problems, edit)
 
 
-def fill(frame):
-    """A row or an item in the grid or list, through the window's own edits."""
+def answer_box(app, role, button, text=None):
+    """The box the window opened: its edit answered with text, then button."""
+    box = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == role
+                                 and w.getState().contains(pyatspi.STATE_SHOWING)), None), "a box")
+    if text is not None:
+        edit = next(c for c in descendants(box) if c.getRole() == pyatspi.ROLE_TEXT)
+        edit.queryEditableText().setTextContents(text)
+        wait_for(lambda: edit.queryText().getText(0, -1) == text, f"{text!r} in the box")
+    press(find_one(box, pyatspi.ROLE_PUSH_BUTTON, button))
+    wait_for(lambda: not box.getState().contains(pyatspi.STATE_SHOWING), "the box to close")
+
+
+def fill(app, frame):
+    """A row or an item in the grid or list, through the window's own edits
+    and boxes."""
+    if frame.name == "Operaciones Basicas en un Arreglo":
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Insertar"))
+        answer_box(app, pyatspi.ROLE_DIALOG, "Aceptar", "5")
+        answer_box(app, pyatspi.ROLE_DIALOG, "Aceptar", "0")
+        answer_box(app, pyatspi.ROLE_ALERT, "Aceptar")
+        pump(0.3)
+        return True
     def type_into(name, text):
         edit = find_one(frame, pyatspi.ROLE_TEXT, name)
         edit.queryEditableText().setTextContents(text)
@@ -240,7 +260,7 @@ def run_program(program):
                 return 1
             # Empty, as it opens; then with a row where the window adds one.
             ask_everything(app, frame, bus, problems)
-            if fill(frame):
+            if fill(app, frame):
                 ask_everything(app, frame, bus, problems)
             # The registry's call that Qt's bridge keeps without a reply.
             bus.ask(problems, "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Set", "ssv",
