@@ -144,7 +144,7 @@ TEST_F(ArregloWindow, AFillCutShortCountsOnlyTheElementsStoredAndListed) {
         {"close box", Reply::CloseBox(), notAFloat("")},
         {"empty answer", Reply::Type(""), notAFloat("")},
         {"letters", Reply::Type("abc"), notAFloat("abc")},
-        {"comma", Reply::Type("4,5"), notAFloat("4,5")},
+        {"comma", Reply::Type("4,5"), notAFloat("4,5") + "; se espera el punto decimal: 4.5"},
         {"beyond the float range", Reply::Type("1e39"), beyondFloat("1e39")},
     };
     for (const auto& c : endings) {
@@ -366,9 +366,8 @@ TEST_F(ArregloWindow, ALongValueIsShortenedInsideItsDigitsInTheListAndTheNewLine
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
     EXPECT_EQ(list->item(99)->text(), "-1.17549435082229E-38");
     const QString shown = ExpectItemShortenedAndWhole(list, list->model()->index(99, 0));
-    EXPECT_TRUE(shown.startsWith("-1.1")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…E-38")))
-        << "the exponent is lost: " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("≈-1.1"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("E-38"))) << "the exponent is lost: " << shown.toStdString();
     EXPECT_EQ(ToolTipAt(list->viewport(), list->visualItemRect(list->item(98)).center()), "");
 }
 

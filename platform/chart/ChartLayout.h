@@ -9,9 +9,11 @@
 // still names it); the legend has a row of its own above the plot.
 
 #include <QFont>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartAxis.h"
@@ -53,6 +55,8 @@ struct ChartLayout {
     std::vector<ChartLabel> labels;                // values, names, point and segment labels
     QRectF legend;                                 // the line's sample and equation; empty for none
     QString legendText;
+    QRectF summary;  // the model's summary, in its row above the legend; empty for none
+    QString summaryText;
 
     double mapX(long double value) const;
     double mapY(long double value) const;
@@ -70,13 +74,23 @@ struct ChartLayout {
 ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFont& font);
 
 // What hovering at a point of the chart shows: the name and values of the bar
-// (its slot, its name or its value) or of the points there, text "" for none;
-// and the area it holds for, which the pointer leaves to hide it.
+// (its slot, its name or its value) or of the points there, a segment's label
+// (on the segment or its label), the line's equation (on the line or its
+// legend), text "" for none; the area it holds for, which the pointer leaves
+// to hide it; and the element it names, which it stands beside.
 struct ChartTip {
     QString text;
     QRectF area;
+    std::optional<ChartElement> element = {};
 };
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+
+// Where a chart that scrolls (a class across, taller than its window) draws
+// its value axis while the axis's own row is out of sight: a band at the
+// bottom of the part in sight (visible, in the layout's pixels) with the
+// frame's bottom edge, the ticks and their labels; empty where the axis is in
+// sight already or the chart has no axis across.
+QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible);
 
 // The least height at which every bar of a chart across has a row of its
 // own, its name and value on it whole; 0 for any other chart. A view shorter
@@ -85,6 +99,11 @@ double ChartRowsHeight(const ChartModel& model, const QFont& font);
 
 // The chart's title is drawn bold in the chart's font.
 QFont ChartTitleFont(const QFont& font);
+
+// A bar chart's reference at value: a line across the plot, and the band
+// about it that hovering names.
+QLineF ReferenceLine(const ChartLayout& layout, double value);
+QRectF ReferenceBand(const ChartLayout& layout, double value);
 
 // The text of a bar's value: the shortest that reads back as the same float.
 QString ValueText(double value);
@@ -101,6 +120,7 @@ constexpr double Gap = 3;
 constexpr double PointRadius = 3.5;
 constexpr double LineWidth = 2;     // the line, and the arrows
 constexpr double SegmentWidth = 4;  // a segment without an arrow stands out of a line along it
+constexpr double ThinWidth = 1;     // a thin segment, and the reference across the bars
 constexpr double ArrowHalfWidth = 4;
 constexpr double LegendSample = 18;
 constexpr double BarInset = 4;  // between the frame and the first and last bars' slots  // the length of the

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartWalk.h"
 #include "forms/QtBridge.h"
 
 using namespace ChartMetrics;
@@ -36,6 +37,11 @@ void drawArrowhead(QPainter& painter, QPointF from, QPointF to, const QColor& co
     painter.fillPath(head, colour);
 }
 
+// Dashed, so it is not taken for a bar's edge.
+QPen referencePen(const ChartColours& colours) {
+    return QPen(colours.lines, LineWidth, Qt::DashLine, Qt::FlatCap);
+}
+
 void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
               const ChartColours& colours) {
     painter.save();
@@ -44,6 +50,11 @@ void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& lay
         const double height = model.bars[i].height;
         if (std::isfinite(height))
             painter.fillRect(layout.barRect(static_cast<int>(i), height), colours.marks);
+    }
+    // Over the bars, under their labels, so it reads across them.
+    if (HasFiniteReference(model)) {
+        painter.setPen(referencePen(colours));
+        painter.drawLine(ReferenceLine(layout, model.reference->value));
     }
     painter.restore();
 }
@@ -62,8 +73,8 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
     for (const ChartSegment& segment : model.segments) {
         if (!IsFinite(segment)) continue;
         const QPointF from = layout.map(segment.x1, segment.y1), to = layout.map(segment.x2, segment.y2);
-        painter.setPen(
-            QPen(colours.lines, segment.arrow ? LineWidth : SegmentWidth, Qt::SolidLine, Qt::FlatCap));
+        const double width = segment.arrow ? LineWidth : segment.thin ? ThinWidth : SegmentWidth;
+        painter.setPen(QPen(colours.lines, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, to);
         if (segment.arrow) drawArrowhead(painter, from, to, colours.lines);
     }
@@ -74,13 +85,19 @@ void drawPoints(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
-    // A ring of the background sets each point apart from a line or arrow
-    // under it, even where a palette gives both the same colour.
-    painter.setPen(QPen(colours.background, 1.5));
-    painter.setBrush(colours.marks);
+    // Told from a line or arrow under it by more than colour (a palette may
+    // give both the same): an outline of the ink of its own, and a ring of the
+    // background around that.
+    const double r = PointRadius + 0.75;
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
-        painter.drawEllipse(layout.map(point.x, point.y), PointRadius + 0.75, PointRadius + 0.75);
+        const QPointF at = layout.map(point.x, point.y);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.background);
+        painter.drawEllipse(at, r + 1.25, r + 1.25);
+        painter.setPen(QPen(colours.ink, 1.25));
+        painter.setBrush(colours.marks);
+        painter.drawEllipse(at, r - 0.5, r - 0.5);
     }
     painter.restore();
 }
@@ -94,10 +111,15 @@ void drawLabels(QPainter& painter, const ChartLayout& layout, const ChartColours
     }
 }
 
-void drawLegend(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+void drawLegend(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+                const ChartColours& colours) {
+    if (!layout.summary.isEmpty()) {
+        painter.setPen(colours.ink);
+        painter.drawText(layout.summary, Qt::AlignLeft | Qt::AlignVCenter, layout.summaryText);
+    }
     if (layout.legend.isEmpty()) return;
     const QRectF& box = layout.legend;
-    painter.setPen(QPen(colours.lines, LineWidth));
+    painter.setPen(HasFiniteLine(model) ? QPen(colours.lines, LineWidth) : referencePen(colours));
     painter.drawLine(QPointF(box.left() + Gap, box.center().y()),
                      QPointF(box.left() + Gap + LegendSample, box.center().y()));
     painter.setPen(colours.ink);
@@ -177,10 +199,32 @@ void drawMarks(QPainter& painter, const ChartModel& model, const ChartLayout& la
         drawPlane(painter, model, layout, colours);
     drawLabels(painter, layout, colours);
     drawPoints(painter, model, layout, colours);
-    drawLegend(painter, layout, colours);
+    drawLegend(painter, model, layout, colours);
 }
 
 }  // namespace
+
+void PaintPinnedAxis(QPainter& painter, const ChartLayout& layout, const QRectF& band,
+                     const QPalette& palette, const QFont& font) {
+    if (band.isEmpty()) return;
+    const ChartColours colours = ColoursFor(palette);
+    const double shift = band.top() - layout.plot.bottom();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.fillRect(band, colours.background);
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double edge = snapped(band.top(), scale);
+    painter.setPen(QPen(colours.ink, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(layout.plot.left(), edge), QPointF(layout.plot.right(), edge));
+    for (const ChartTick& tick : layout.xTicks) {
+        const double at = snapped(tick.at, scale);
+        painter.drawLine(QPointF(at, edge), QPointF(at, edge + TickLength));
+        if (tick.labelled)
+            painter.drawText(tick.box.translated(0, shift), Qt::AlignHCenter | Qt::AlignTop, tick.text);
+    }
+    painter.restore();
+}
 
 ChartColours ColoursFor(const QPalette& palette) {
     ChartColours colours;
@@ -199,7 +243,7 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 }
 
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                const QPalette& palette, const QFont& font) {
+                const QPalette& palette, const QFont& font, const ChartElement* ringed) {
     const ChartColours colours = ColoursFor(palette);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -216,6 +260,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
         drawGrid(painter, layout, lines, colours);
         drawAxes(painter, layout, lines, colours);
         drawTicks(painter, layout, lines);
+        if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette);
         drawMarks(painter, model, layout, colours);
     }
     painter.restore();
