@@ -143,6 +143,10 @@ function(add_form_tests name)
     COMMAND ${SYSTEM_PYTHON3} ${SHELL_SCREEN_READER_TEST} $<TARGET_FILE:${name}>)
   # The script stops itself after 30 s; this only backs it up.
   set_tests_properties(${name}_screen_reader PROPERTIES TIMEOUT 60)
+  # Every index of every interface out of range, through the bus
+  # (shell/tests/a11y_hostile.py, which stops itself after 60 s).
+  add_test(NAME ${name}_bus_hostile COMMAND ${SYSTEM_PYTHON3} ${SHELL_HOSTILE_BUS_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_bus_hostile PROPERTIES TIMEOUT 90)
   # Its window and chart as frames, F11 and Escape from the keyboard, and its
   # boxes, on X11 with and without a window manager and under Weston
   # (shell/tests/a11y_windows.py, which stops itself after 110 s).

@@ -1,5 +1,8 @@
 // Any sequence of calls a client of the accessibility bus may make on an edit's
-// and a result label's text interfaces, with any offsets and texts (accents,
+// and a result label's text interfaces, and of the calls by index of every
+// interface the bus guard answers (a grid's, a list's, the edit's actions and
+// children), each judged by the guard and, where it passes one on, done as
+// Qt's bridge does it (a cell it would follow must be there), with any offsets and texts (accents,
 // combining marks, emoji, right-to-left marks, NUL, line breaks): nothing
 // crashes, every offset answered lies inside the text, every piece answered
 // is a piece of the whole text, and the edit never holds a caret or a
@@ -8,8 +11,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusMessage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +23,7 @@
 
 #include "forms/Edit.h"
 #include "forms/access/Accessibility.h"
+#include "forms/access/BusCalls.h"
 #include "forms/access/TextAccessible.h"
 #include "forms/access/TextOnTheBus.h"
 
@@ -26,8 +33,16 @@ struct Window {
     QWidget window;
     QLineEdit* edit;
     QLabel* label;
+    QTableWidget* grid;
+    QListWidget* list;
 
-    Window() : edit(new QLineEdit(&window)), label(new QLabel(&window)) {
+    Window()
+        : edit(new QLineEdit(&window)),
+          label(new QLabel(&window)),
+          grid(new QTableWidget(3, 2, &window)),
+          list(new QListWidget(&window)) {
+        grid->setGeometry(8, 70, 200, 100);
+        list->setGeometry(8, 180, 200, 100);
         ReadWholeText(edit);
         KeepOnOneLine(edit);
         edit->setGeometry(8, 8, 200, 21);
@@ -117,6 +132,73 @@ void checkEdit(const QLineEdit* edit) {
         fail("the edit's caret is outside its text");
     if (edit->hasSelectedText() && (edit->selectionStart() < 0 || edit->selectionEnd() > length))
         fail("the edit's selection is outside its text");
+    const QString held = edit->text();
+    for (qsizetype i = 0; i < held.size(); ++i)
+        if ((held[i].isHighSurrogate() && (i + 1 == held.size() || !held[i + 1].isLowSurrogate())) ||
+            (held[i].isLowSurrogate() && (i == 0 || !held[i - 1].isHighSurrogate())))
+            fail("the edit holds half a character");
+}
+
+// A call by index of the bus, judged by the guard; one it passes on is done as
+// Qt's bridge does it, and must find what it follows.
+void busCall(FuzzedDataProvider& data, Window& shown) {
+    QWidget* widgets[] = {shown.grid, shown.list, shown.edit, &shown.window};
+    QWidget* widget = data.PickValueInArray(widgets);
+    if (widget == shown.list && data.ConsumeBool()) {
+        if (data.ConsumeBool() || shown.list->count() > 20)
+            shown.list->clear();
+        else
+            shown.list->addItem(QStringLiteral("1"));
+    }
+    if (widget == shown.grid && data.ConsumeBool())
+        shown.grid->setRowCount(data.ConsumeIntegralInRange(0, 4));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const char* const members[] = {"Table.GetAccessibleAt",
+                                   "Table.GetIndexAt",
+                                   "Table.GetRowExtentAt",
+                                   "Table.GetColumnExtentAt",
+                                   "Table.IsSelected",
+                                   "Table.GetRowHeader",
+                                   "Table.GetColumnHeader",
+                                   "Table.GetRowAtIndex",
+                                   "Table.GetColumnAtIndex",
+                                   "Table.GetRowColumnExtentsAtIndex",
+                                   "Accessible.GetChildAtIndex",
+                                   "Action.GetName",
+                                   "Action.DoAction"};
+    const QString called = QString::fromLatin1(data.PickValueInArray(members));
+    const int a = data.ConsumeBool() ? data.ConsumeIntegral<int>() : data.ConsumeIntegralInRange(-2, 12);
+    const int b = data.ConsumeBool() ? data.ConsumeIntegral<int>() : data.ConsumeIntegralInRange(-2, 12);
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral(":1.1"),
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible)),
+        QStringLiteral("org.a11y.atspi.") + called.section(QLatin1Char('.'), 0, 0),
+        called.section(QLatin1Char('.'), 1));
+    message.setArguments({a, b});
+    if (JudgeBusCall(message, QStringLiteral(":1.1")).kind != BusVerdict::PassOn) return;
+    QAccessibleTableInterface* table = accessible->tableInterface();
+    const QString member = called.section(QLatin1Char('.'), 1);
+    const auto cellAt = [&](int row, int column) {
+        QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;
+        if (!cell || !cell->tableCellInterface())
+            fail("the guard passed on a cell Qt's bridge would not find");
+        return cell->tableCellInterface();
+    };
+    if (member == QLatin1String("GetRowExtentAt") || member == QLatin1String("GetColumnExtentAt") ||
+        member == QLatin1String("IsSelected") || member == QLatin1String("GetAccessibleAt") ||
+        member == QLatin1String("GetIndexAt"))
+        cellAt(a, b);
+    else if (member == QLatin1String("GetRowHeader"))
+        cellAt(a, 0);
+    else if (member == QLatin1String("GetColumnHeader"))
+        cellAt(0, a);
+    else if (member == QLatin1String("GetRowColumnExtentsAtIndex"))
+        cellAt(a / table->columnCount(), a % table->columnCount());
+    else if (member == QLatin1String("GetRowAtIndex") || member == QLatin1String("GetColumnAtIndex")) {
+        if (!accessible->child(a)) fail("the guard passed on a child Qt's bridge would not find");
+    } else if (member == QLatin1String("GetChildAtIndex")) {
+        if (!accessible->child(a)) fail("the guard passed on a child that is not there");
+    }
 }
 
 }  // namespace
@@ -138,7 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const int b = randomOffset(data, count);
         int start = 0;
         int end = 0;
-        switch (data.ConsumeIntegralInRange(0, 17)) {
+        switch (data.ConsumeIntegralInRange(0, 18)) {
+            case 18: busCall(data, shown); break;
             case 0:  // pasted, or written by the program
                 if (onEdit)
                     shown.edit->setText(randomText(data));

@@ -420,6 +420,15 @@ struct ArregloWindowTraits {
 
     static void ShowResults() { fillWith({"7", "-2.5", "1e-20"}); }
 
+    // A hundred elements answered prompt by prompt, then Limpiar.
+    static void FillAndEmpty() {
+        std::vector<std::string> answers;
+        for (int i = 0; i < capacidadDatos; ++i) answers.push_back(std::to_string(i) + ".5");
+        fillWith(answers);
+        Click(Form1->btnLimpiar);
+        ASSERT_EQ(n, 0);
+    }
+
     // Its edit and its buttons.
     static inline const std::vector<TEdit* TForm1::*> randomEdits = {&TForm1::edN};
     static inline const std::vector<TButton* TForm1::*> randomButtons = {

@@ -50,11 +50,34 @@ public:
                 pos = std::min(pos, static_cast<int>(input.size()));
             }
         }
+        dropHalfCharacters(input, pos);
         before_ = input;
         return Acceptable;
     }
 
 private:
+    // The edit cuts a text longer than its maximum length at a UTF-16 unit,
+    // which may halve an astral character (an emoji): the half left goes,
+    // since it is no character a reader or the bus could give.
+    static void dropHalfCharacters(QString& input, int& pos) {
+        qsizetype kept = 0;
+        int caret = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            const bool half =
+                (c.isHighSurrogate() && (i + 1 == input.size() || !input[i + 1].isLowSurrogate())) ||
+                (c.isLowSurrogate() && (i == 0 || !input[i - 1].isHighSurrogate()));
+            if (half) {
+                if (i < pos) --caret;
+                continue;
+            }
+            input[kept++] = c;
+        }
+        if (kept == input.size()) return;
+        input.truncate(kept);
+        pos = std::clamp(caret, 0, static_cast<int>(kept));
+    }
+
     mutable QString before_;
 };
 

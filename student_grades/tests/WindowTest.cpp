@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,36 @@ TEST_F(AlumnosWindow, AVeryLongNameIsWholeInItsTooltipAndInTheCopy) {
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_NE(QApplication::clipboard()->text().toStdString().find("1\t" + nombre + "\t8.5"),
               std::string::npos);
+}
+
+// A name as long as the edit holds, of digits (a number to the grid's
+// shortening), of digits and blanks, and of emoji: typed, added, shown in its
+// shortened cell and ordered with others within a small part of a second of
+// processor time. A digit at a time, its shortening had taken a minute.
+TEST_F(AlumnosWindow, ANameAsLongAsTheEditHoldsIsAddedShownAndOrderedAtOnce) {
+    std::string digits, spaced, emoji;
+    for (int i = 0; digits.size() < 32767; ++i) digits += static_cast<char>('0' + i % 10);
+    while (spaced.size() < 32767) spaced += spaced.size() % 2 ? " " : "7";
+    while (emoji.size() + 4 <= 4 * 16383) emoji += "😀";
+    for (const std::string* nombre : {&digits, &spaced, &emoji}) {
+        SCOPED_TRACE(nombre->substr(0, 12));
+        add("Bea", "6");
+        Form1->EdNombre->SetText(*nombre);  // pasted: typed a key at a time it would take minutes
+        TypeInto(Form1->EdNota, "8");
+        QApplication::processEvents();
+        const std::clock_t began = std::clock();
+        Click(Form1->btnAgregar);
+        QApplication::processEvents();  // the grid's paint, where a cell is shortened
+        Click(Form1->btnOrdenAlfabetico);
+        QApplication::processEvents();
+        const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+        EXPECT_LT(seconds, 0.5);
+        ASSERT_GE(n, 2);
+        EXPECT_TRUE(std::any_of(alumnos, alumnos + n, [&](const Alumno& a) {
+            return a.nombre.str() == *nombre;
+        })) << "the name is stored whole";
+        Form1->FormCreate(nullptr);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -11,7 +12,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 
+#include "forms/access/BusCalls.h"
 #include "forms/access/PlatformBridge.h"
 #include "forms/access/TextAccessible.h"
 
@@ -26,11 +29,7 @@ const QString EditableTextName = QStringLiteral("org.a11y.atspi.EditableText");
 
 enum CoordType : uint { Screen = 0, Window = 1, Parent = 2 };
 
-QAccessibleInterface* accessibleAt(const QString& path) {
-    bool ok = false;
-    const quintptr id = path.section(QLatin1Char('/'), -1).toULongLong(&ok);
-    return ok && id ? QAccessible::accessibleInterface(QAccessible::Id(id)) : nullptr;
-}
+QAccessibleInterface* accessibleAt(const QString& path) { return AccessibleOnPath(path); }
 
 // A screen rectangle in the coordinates the client asks for, as Qt's bridge
 // gives them: relative to the window or to the parent.
@@ -126,6 +125,7 @@ qsizetype argumentsOf(const QString& interface, const QString& member) {
         {"Text.GetRangeExtents", 3},
         {"Text.GetBoundedRanges", 7},
         {"Text.GetAttributeRun", 2},
+        {"Text.GetStringAtOffset", 2},
         {"Value.SetCurrentValue", 1},
     };
     static const QString atspi = QStringLiteral("org.a11y.atspi.");
@@ -149,8 +149,15 @@ public:
                 message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Missing arguments")));
             return true;
         }
+        const BusVerdict verdict = JudgeBusCall(message, connection.baseService());
+        if (verdict.kind == BusVerdict::Answered) {
+            connection.send(verdict.reply);
+            return true;
+        }
         if (answer(message, connection)) return true;
-        return bridge_->handleMessage(message, connection);
+        const bool handled = bridge_->handleMessage(message, connection);
+        if (handled && verdict.kind == BusVerdict::PassOnThenReply) connection.send(verdict.reply);
+        return handled;
     }
 
 private:
@@ -213,11 +220,23 @@ private:
         return false;
     }
 
-    // The first length characters of an inserted text (all of it for a
-    // length outside it), cut without growing it as Qt's bridge would.
+    // The inserted text as long as the client's length, which the bus counts
+    // in bytes of its UTF-8 form (all of it for a length outside it), cut
+    // between characters and never grown as Qt's bridge would grow it.
     static QString prefix(const QString& text, int length) {
-        if (length < 0 || length >= CharacterCount(text)) return text;
-        return text.left(UnitOfOffset(text, length));
+        if (length < 0) return text;
+        qsizetype bytes = 0;
+        qsizetype unit = 0;
+        while (unit < text.size()) {
+            const char32_t c = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
+                                   ? QChar::surrogateToUcs4(text.at(unit), text.at(unit + 1))
+                                   : text.at(unit).unicode();
+            const int size = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+            if (bytes + size > length) break;
+            bytes += size;
+            unit += c >= 0x10000 ? 2 : 1;
+        }
+        return text.left(unit);
     }
 
     static char32_t characterAt(QAccessibleTextInterface* text, WholeTextInterface* ours, int offset) {
@@ -323,17 +342,48 @@ void tellBus(QAccessibleEvent* event) {
     }
 }
 
-// Puts the guard in front of the bridge's objects, once the bridge is there.
-void stepIn() {
+// Puts the guard in front of the bridge's objects, once the bridge is there;
+// whether it stands there now.
+bool stepIn() {
     QDBusConnection bus(BridgeConnection);
-    if (!bus.isConnected()) return;
+    if (!bus.isConnected()) return false;
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(AccessiblePath));
-    if (!bridge || dynamic_cast<TextGuard*>(bridge)) return;
+    if (!bridge) return false;
+    if (dynamic_cast<TextGuard*>(bridge)) return true;
     bus.unregisterObject(AccessiblePath);
     auto* guard = new TextGuard(bridge);
-    if (bus.registerVirtualObject(AccessiblePath, guard, QDBusConnection::SubPath)) return;
+    if (bus.registerVirtualObject(AccessiblePath, guard, QDBusConnection::SubPath)) return true;
     delete guard;
     bus.registerVirtualObject(AccessiblePath, bridge, QDBusConnection::SubPath);
+    return false;
+}
+
+// The bridge of the Qt the guard was checked against registers its objects
+// in the same turn of the event loop as it turns accessibility on; one that
+// comes later is waited for a little. A bridge active without the guard in
+// front of it answers every call unchecked: that is said once, on stderr,
+// for whoever runs the program on another Qt (the bus tests fail on it).
+void stepInOrSay(int attempt) {
+    if (stepIn() || !QAccessible::isActive() || !HasPlatformBridge()) return;
+    constexpr int Attempts = 5;
+    if (attempt + 1 < Attempts) {
+        QTimer::singleShot(50 << attempt, [attempt] { stepInOrSay(attempt + 1); });
+        return;
+    }
+    // Without the bridge's connection there may be no bus at all (that is
+    // said where it is lost); only where the bus is there was it missed.
+    QDBusConnectionInterface* session = QDBusConnection::sessionBus().interface();
+    if (!QDBusConnection(BridgeConnection).isConnected() &&
+        (!session || !session->isServiceRegistered(QStringLiteral("org.a11y.Bus"))))
+        return;
+    static bool said = false;
+    if (said) return;
+    said = true;
+    std::fprintf(
+        stderr,
+        "%s: the accessibility bus guard could not stand before Qt %s's bridge (checked against Qt %s): "
+        "calls from the bus reach it unchecked\n",
+        qPrintable(QCoreApplication::applicationName()), qVersion(), BUS_GUARD_CHECKED_QT);
 }
 
 // The bridge turns accessibility on before it registers its objects: the
@@ -341,7 +391,7 @@ void stepIn() {
 class GuardOnActivation : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (active) QTimer::singleShot(0, [] { stepIn(); });
+        if (active) QTimer::singleShot(0, [] { stepInOrSay(0); });
     }
 };
 
@@ -358,5 +408,5 @@ void GuardTextOnTheBus() {
         return created;
     }();
     (void)observer;
-    if (QAccessible::isActive()) QTimer::singleShot(0, [] { stepIn(); });
+    if (QAccessible::isActive()) QTimer::singleShot(0, [] { stepInOrSay(0); });
 }

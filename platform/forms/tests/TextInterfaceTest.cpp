@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -159,6 +161,65 @@ TEST_F(TextInterfaces, AnInsertionStaysInsideTheTextAndItsMaximumLength) {
     edit->setReadOnly(true);
     editable->insertText(0, "z");
     EXPECT_EQ(edit->text(), "una") << "a read-only edit refuses";
+}
+
+// An astral character is one character however the edit comes to hold it
+// (typed, pasted, set, cut at its maximum length): no half of one is ever
+// held or answered, at any boundary, side or offset (0xFFFFFFFF, -1, the end).
+TEST_F(TextInterfaces, AnAstralCharacterIsNeverHalvedByACutOrAnAnswer) {
+    const QString smile = QString::fromUtf8("😀");
+    const auto whole = [](const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate()))
+                return false;
+            if (text[i].isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate())) return false;
+        }
+        return true;
+    };
+    edit->setMaxLength(5);
+    const struct {
+        const char* how;
+        std::function<void()> write;
+    } ways[] = {
+        {"set", [&] { edit->setText(smile.repeated(4)); }},
+        {"typed after one",
+         [&] {
+             edit->setText("a");
+             edit->end(false);
+             edit->insert(smile.repeated(3));
+         }},
+        {"pasted in the middle",
+         [&] {
+             edit->setText("ab");
+             edit->setCursorPosition(1);
+             QApplication::clipboard()->setText(smile.repeated(3));
+             edit->paste();
+         }},
+        {"replaced through the bus",
+         [&] { accessible(edit)->editableTextInterface()->replaceText(0, -1, smile.repeated(3)); }},
+    };
+    constexpr QAccessible::TextBoundaryType boundaries[] = {
+        QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        edit->clear();
+        way.write();
+        EXPECT_TRUE(whole(edit->text())) << "the edit holds half a character";
+        EXPECT_LE(edit->text().size(), 5);
+        QAccessibleTextInterface* asked = text(edit);
+        const int count = asked->characterCount();
+        for (int offset : {static_cast<int>(0xFFFFFFFFu), -1, 0, 1, count - 1, count, count + 1}) {
+            for (QAccessible::TextBoundaryType boundary : boundaries) {
+                int start = 0;
+                int end = 0;
+                for (const QString& piece : {asked->textAtOffset(offset, boundary, &start, &end),
+                                             asked->textBeforeOffset(offset, boundary, &start, &end),
+                                             asked->textAfterOffset(offset, boundary, &start, &end)})
+                    EXPECT_TRUE(whole(piece)) << "at " << offset << ": " << piece.toStdString();
+            }
+        }
+    }
 }
 
 struct CharacterCase {

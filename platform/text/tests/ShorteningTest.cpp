@@ -201,3 +201,35 @@ TEST(ShortenToWidth, EveryWidthGivesATextThatFitsAndReadsAsItsOwnNumbersRounded)
 }
 
 }  // namespace
+
+// A text as long as an edit holds (32,767 characters), of one long number or
+// of many short ones, shortened as a cell of a grid is at each paint: measured
+// a few dozen times, not once a digit. The count of measures shows it, where a
+// time would depend on the machine; and the one-by-one answer of a short
+// text holds at any length (the fewest steps that fit).
+TEST(ShortenToWidth, ALongTextIsMeasuredAFewTimesAndCutAsAShortOneIs) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;  // in 8 characters
+    };
+    std::string digits, pairs, decimals = "0,";
+    for (int i = 0; digits.size() < 32767; ++i) digits += static_cast<char>('0' + i % 10);
+    while (pairs.size() + 3 <= 32767) pairs += "12 ";
+    while (decimals.size() < 32767) decimals += '5';
+    const Case cases[] = {
+        {"a number of 32,767 digits", digits, "0123456…"},
+        {"10,922 numbers of two digits", pairs, "12 12 …"},
+        {"a fraction of 32,765 digits", decimals, "0,55555…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int measured = 0;
+        const auto counting = [&](std::string_view text) {
+            ++measured;
+            return characters(text);
+        };
+        EXPECT_EQ(ShortenToWidth(c.text, 8, counting), c.shown);
+        EXPECT_LE(measured, 80);
+    }
+}
