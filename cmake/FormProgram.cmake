@@ -166,6 +166,21 @@ function(add_table_changes_test name)
   set_tests_properties(${name}_table_changes PROPERTIES TIMEOUT 80)
 endfunction()
 
+# add_prompts_soak_test(<name>)
+#
+# A program whose list fills through its prompts: a hundred prompts answered
+# and the list emptied, round after round, through the accessibility bus, its
+# resident memory flat (shell/tests/a11y_prompts_soak.py, which stops itself
+# after 100 s). Not under AddressSanitizer, which holds freed memory back.
+function(add_prompts_soak_test name)
+  if(NOT BUILD_TESTING OR SANITIZE)
+    return()
+  endif()
+  add_test(NAME ${name}_prompts_soak
+    COMMAND ${SYSTEM_PYTHON3} ${SHELL_PROMPTS_SOAK_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_prompts_soak PROPERTIES TIMEOUT 130)
+endfunction()
+
 # add_orca_test(<programs...>)
 #
 # The programs heard through the real screen reader, Orca, each used from the

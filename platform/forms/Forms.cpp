@@ -18,6 +18,7 @@
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/QtTranslations.h"
+#include "forms/StandardIcons.h"
 #include "forms/access/Accessibility.h"
 #include "forms/access/Announcements.h"
 #include "forms/access/Captions.h"
@@ -180,7 +181,7 @@ void TApplication::Initialize() {
     // The program file and its desktop entry share a name; a Wayland compositor
     // ties the window to the entry, and so to its icon, through it.
     QGuiApplication::setDesktopFileName(ToQString(title_));
-    QApplication::setStyle(WithEdgesThatShow(QStyleFactory::create("Fusion")));
+    QApplication::setStyle(WithSharedStandardIcons(WithEdgesThatShow(QStyleFactory::create("Fusion"))));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeyboard(qt_.get());

@@ -1,9 +1,12 @@
 // What the listeners hear before every box opens: what the chart layer uses to
 // show the window's data in an open chart while a box holds the handler.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -103,6 +106,55 @@ TEST(ErrorBox, ATextWhoseWordsFitIsShownAndCopiedAsItIs) {
         EXPECT_EQ(boxes, std::vector{ErrorBox(text)});
         EXPECT_EQ(copied.toStdString(), text);
         EXPECT_TRUE(screen.contains(box)) << box.width() << " wide on a screen of " << screen.width();
+    }
+}
+
+// Every box draws its buttons and its sign from icons that all boxes share:
+// the pixmap cache keeps what an icon draws under the icon's own key, so a
+// box with icons of its own would leave its pixmaps there as it closes (a fill
+// through 100 prompts kept 380 KB more at each round).
+TEST(Boxes, DrawTheirButtonsAndSignFromIconsAllBoxesShare) {
+    const struct {
+        const char* kind;
+        std::function<void()> open;
+        bool signed_;
+    } boxes[] = {
+        {"message", [] { ShowMessage("Dato eliminado"); }, false},
+        {"error", [] { ShowErrorBox("'x' no es un valor de punto flotante válido"); }, true},
+        {"prompt", [] { InputBox("Ingreso", "elemento[0]:", ""); }, false},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.kind);
+        std::vector<std::vector<qint64>> drawnFrom;
+        for (int opened = 0; opened < 2; ++opened) {
+            WithResponder(
+                [&](const ModalBox&) {
+                    QWidget* open = QApplication::activeModalWidget();
+                    std::vector<qint64> keys;
+                    // Buttons show icons where the platform's theme says so (not offscreen).
+                    for (const QAbstractButton* button : open->findChildren<QAbstractButton*>())
+                        keys.push_back(button->icon().cacheKey());
+                    if (auto* message = qobject_cast<QMessageBox*>(open)) {
+                        EXPECT_EQ(message->iconPixmap().isNull(), !box.signed_);
+                        keys.push_back(message->iconPixmap().cacheKey());
+                    }
+                    drawnFrom.push_back(keys);
+                    return Reply::Ok();
+                },
+                box.open);
+        }
+        ASSERT_EQ(drawnFrom.size(), 2u);
+        EXPECT_FALSE(drawnFrom[0].empty());
+        EXPECT_EQ(drawnFrom[0], drawnFrom[1]) << "the second box drew from icons of its own";
+    }
+    // The icons the boxes' buttons and signs ask of the style, on any platform.
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton, QStyle::SP_MessageBoxCritical,
+          QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxQuestion}) {
+        SCOPED_TRACE(which);
+        const QIcon first = QApplication::style()->standardIcon(which);
+        EXPECT_FALSE(first.isNull());
+        EXPECT_EQ(QApplication::style()->standardIcon(which).cacheKey(), first.cacheKey());
     }
 }
 

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Fills array_operations' list of 100 through its prompts (Ingresar) and
+empties it again (Limpiar), cycle after cycle, with the accessibility bus on
+and a listener on it as a screen reader listens; the program's resident memory
+must stay flat: after a warm-up, it grows less than a small bound a cycle over
+the cycles after it. Each of the 100 prompts is answered from the keyboard as
+a user answers it (a digit, Return), the keys sent once the prompt holds the
+keyboard; the count, the buttons and the list are read and used through the
+bus. The program must print nothing and end with Salir.
+
+    a11y_prompts_soak.py PROGRAM
+
+Run in a private session bus on a screen of its own, as a11y_bus.py is.
+"""
+import ctypes
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from atspi_reading import WAIT, Problems, find_one, press, pump, wait_for
+from private_session import run_on_own_screen, test_one_program
+
+OUTER_LIMIT = 100
+INNER_LIMIT = 90
+INSIDE = "A11Y_PROMPTS_SOAK_INSIDE"
+ELEMENTS = 100
+CYCLES = 40
+AT_LEAST = 30  # cycles, where a loaded machine runs fewer in the time given
+WARM_UP = 10
+# Resident growth a cycle allowed over the cycles after the warm-up: what
+# each prompt once left behind (its icons' pixmaps, 380 KiB a cycle) is far
+# above it; a flat run grows well under 1 KiB a cycle.
+BOUND_KIB = 24
+SPENT_AT_MOST = 45  # seconds for all the cycles
+
+pyatspi = None
+
+
+class Keyboard:
+    """Keys typed into the window that holds the X keyboard (XTEST), and that
+    window, asked of the X server directly: a prompt in a few milliseconds."""
+
+    def __init__(self):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong),
+                                          ctypes.POINTER(ctypes.c_int)]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x.XOpenDisplay(os.environ["DISPLAY"].encode())
+        if not self.display:
+            raise RuntimeError("no X display")
+
+    def focus(self):
+        window, revert = ctypes.c_ulong(), ctypes.c_int()
+        self.x.XGetInputFocus(self.display, ctypes.byref(window), ctypes.byref(revert))
+        return window.value
+
+    def type(self, *keysyms):
+        for keysym in keysyms:
+            code = self.x.XKeysymToKeycode(self.display, keysym)
+            self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
+            self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x.XSync(self.display, 0)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
+XK_1 = 0x31
+XK_RETURN = 0xFF0D
+RETYPED_AFTER = 0.5
+CLIENT_IDS = 0x1FFFFF  # the part of a window's id that its X client picks
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmRSS")
+
+
+def answer_prompts(keyboard, main_window, count):
+    """Answers count prompts, each as soon as it holds the keyboard, as a user
+    types: a digit, Return."""
+    answered = set()
+    for number in range(count):
+        deadline = time.monotonic() + WAIT
+        while True:
+            now = keyboard.focus()
+            # A window of the program's own X client (between two prompts the
+            # root may hold the keyboard), neither its window nor a prompt
+            # answered.
+            if now & ~CLIENT_IDS == main_window & ~CLIENT_IDS and now != main_window and now not in answered:
+                break
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"prompt {number + 1} of {count} never took the keyboard")
+            pump()
+        answered.add(now)
+        # Keys that reach a prompt before it is ready for them are typed again.
+        while keyboard.focus() == now:
+            keyboard.type(XK_1, XK_RETURN)
+            retyped = time.monotonic() + RETYPED_AFTER
+            while keyboard.focus() == now and time.monotonic() < retyped:
+                pump()
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"prompt {number + 1} of {count} never closed")
+
+
+def run_program(program):
+    global pyatspi
+    subprocess.run(["dbus-update-activation-environment", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"],
+                   check=True)
+    import pyatspi as reading
+    pyatspi = reading
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+    heard = [0]
+
+    def listen(event):
+        heard[0] += 1
+    # What a screen reader listens to, so that the bridge tells all of it.
+    events = ("window:activate", "window:deactivate", "focus:", "object:state-changed", "object:text-changed",
+              "object:children-changed", "object:property-change", "object:text-caret-moved")
+    pyatspi.Registry.registerEventListener(listen, *events)
+    keyboard = Keyboard()
+    with tempfile.TemporaryFile("w+") as errors:
+        process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stderr=errors)
+        try:
+            def find():
+                for app in pyatspi.Registry.getDesktop(0):
+                    if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
+                        return app
+                return None
+            app = wait_for(find, "the program on the accessibility bus", timeout=15)
+            frame = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME),
+                                          None), "its window")
+            problems = Problems()
+            count = find_one(frame, pyatspi.ROLE_TEXT, "Numero de Elementos")
+            listed = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
+            fill, empty = (find_one(frame, pyatspi.ROLE_PUSH_BUTTON, name) for name in ("Ingresar", "Limpiar"))
+            resident = []
+            # The window, as the X server knows it.
+            main_window = int(subprocess.run(["xdotool", "search", "--name", f"^{frame.name}$"],
+                                             capture_output=True, text=True, check=True).stdout.split()[0])
+            began = time.monotonic()
+            for cycle in range(CYCLES):
+                # Limpiar empties the count too.
+                count.queryEditableText().setTextContents(str(ELEMENTS))
+                wait_for(lambda: count.queryText().getText(0, -1) == str(ELEMENTS), "the count typed")
+                press(fill)
+                answer_prompts(keyboard, main_window, ELEMENTS)
+                wait_for(lambda: listed.childCount == ELEMENTS, f"{ELEMENTS} elements listed")
+                press(empty)
+                wait_for(lambda: listed.childCount == 0, "the list emptied")
+                pump(0.05)
+                resident.append(resident_kib(process.pid))
+                if time.monotonic() - began > SPENT_AT_MOST:
+                    break
+            spent = time.monotonic() - began
+            print(f"  {len(resident)} cycles of {ELEMENTS} prompts in {spent:.1f} s, {heard[0]} events heard;"
+                  f" resident KiB: {resident}")
+            problems.check(len(resident) >= AT_LEAST, f"only {len(resident)} cycles in {SPENT_AT_MOST} s")
+            if len(resident) > WARM_UP + 1:
+                measured = resident[WARM_UP:]
+                growth = (measured[-1] - measured[0]) / (len(measured) - 1)
+                print(f"  after {WARM_UP} cycles: {growth:.1f} KiB a cycle")
+                problems.check(growth < BOUND_KIB,
+                               f"resident memory grew {growth:.1f} KiB a cycle over {len(measured)} cycles")
+            problems.check(process.poll() is None, "the program ended")
+            if process.poll() is None:
+                press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+                code = process.wait(timeout=WAIT)
+                problems.check(code == 0, f"exit code {code} after Salir")
+            errors.seek(0)
+            printed = errors.read()
+            problems.check(printed == "", f"the program printed {printed[:2000]!r}")
+            for problem in problems:
+                print(f"FAIL: {problem}")
+            print(f"{os.path.basename(program)}: {'ok' if not problems else f'{len(problems)} problems'}")
+            return 1 if problems else 0
+        finally:
+            keyboard.close()
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+def inside(program):
+    return run_on_own_screen(run_program, program, INNER_LIMIT)
+
+
+def main():
+    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-prompts-")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
