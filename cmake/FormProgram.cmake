@@ -169,9 +169,10 @@ endfunction()
 # add_prompts_soak_test(<name>)
 #
 # A program whose list fills through its prompts: a hundred prompts answered
-# and the list emptied, round after round, through the accessibility bus, its
-# resident memory flat (shell/tests/a11y_prompts_soak.py, which stops itself
-# after 100 s). Not under AddressSanitizer, which holds freed memory back.
+# and the list emptied, round after round, then its boxes opened and closed,
+# through the accessibility bus, its resident memory flat
+# (shell/tests/a11y_prompts_soak.py, which stops itself after 110 s). Not
+# under AddressSanitizer, which holds freed memory back.
 function(add_prompts_soak_test name)
   if(NOT BUILD_TESTING OR SANITIZE)
     return()

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Fills array_operations' list of 100 through its prompts (Ingresar) and
 empties it again (Limpiar), cycle after cycle, with the accessibility bus on
-and a listener on it as a screen reader listens; the program's resident memory
-must stay flat: after a warm-up, it grows less than a small bound a cycle over
-the cycles after it. Each of the 100 prompts is answered from the keyboard as
-a user answers it (a digit, Return), the keys sent once the prompt holds the
-keyboard; the count, the buttons and the list are read and used through the
-bus. The program must print nothing and end with Salir.
+and a listener on it as a screen reader listens; then opens and closes its
+boxes (a message, an error box), cycle after cycle. The program's resident
+memory must stay flat: after a warm-up, it grows less than a small bound a
+cycle over the cycles after it. Each prompt and box is answered from the
+keyboard as a user answers it (a digit, Return), the keys sent once it holds
+the keyboard; the count, the buttons and the list are read and used through
+the bus. The program must print nothing and end with Salir.
 
     a11y_prompts_soak.py PROGRAM
 
@@ -22,18 +23,23 @@ import time
 from atspi_reading import WAIT, Problems, find_one, press, pump, wait_for
 from private_session import run_on_own_screen, test_one_program
 
-OUTER_LIMIT = 100
-INNER_LIMIT = 90
+OUTER_LIMIT = 110
+INNER_LIMIT = 100
 INSIDE = "A11Y_PROMPTS_SOAK_INSIDE"
 ELEMENTS = 100
-CYCLES = 40
+CYCLES = 32
 AT_LEAST = 30  # cycles, where a loaded machine runs fewer in the time given
 WARM_UP = 10
+# Boxes a cycle, half messages, half error boxes: each opened by Ingresar's
+# Press, which clicks in 0.1 s.
+BOXES = 20
+BOX_CYCLES = 12
+BOX_WARM_UP = 4
 # Resident growth a cycle allowed over the cycles after the warm-up: what
-# each prompt once left behind (its icons' pixmaps, 380 KiB a cycle) is far
-# above it; a flat run grows well under 1 KiB a cycle.
+# each box once left behind (its icons' pixmaps: 380 KiB a cycle of prompts,
+# 40 KiB a cycle of boxes) is above it; a flat run grows under 1 KiB a cycle.
 BOUND_KIB = 24
-SPENT_AT_MOST = 45  # seconds for all the cycles
+SPENT_AT_MOST = 40  # seconds for the cycles of prompts
 
 pyatspi = None
 
@@ -87,31 +93,40 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def answer_prompts(keyboard, main_window, count):
-    """Answers count prompts, each as soon as it holds the keyboard, as a user
-    types: a digit, Return."""
-    answered = set()
-    for number in range(count):
-        deadline = time.monotonic() + WAIT
-        while True:
-            now = keyboard.focus()
-            # A window of the program's own X client (between two prompts the
-            # root may hold the keyboard), neither its window nor a prompt
-            # answered.
-            if now & ~CLIENT_IDS == main_window & ~CLIENT_IDS and now != main_window and now not in answered:
-                break
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"prompt {number + 1} of {count} never took the keyboard")
+def answer(keyboard, main_window, answered, what, *keys):
+    """Answers the next window of the program (a prompt, a box) as soon as it
+    holds the keyboard, with keys, as a user types them."""
+    deadline = time.monotonic() + WAIT
+    while True:
+        now = keyboard.focus()
+        # A window of the program's own X client (between two prompts the
+        # root may hold the keyboard), neither its window nor one answered.
+        if now & ~CLIENT_IDS == main_window & ~CLIENT_IDS and now != main_window and now not in answered:
+            break
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{what} never took the keyboard")
+        pump()
+    answered.add(now)
+    # Keys that reach a window before it is ready for them are typed again.
+    while keyboard.focus() == now:
+        keyboard.type(*keys)
+        retyped = time.monotonic() + RETYPED_AFTER
+        while keyboard.focus() == now and time.monotonic() < retyped:
             pump()
-        answered.add(now)
-        # Keys that reach a prompt before it is ready for them are typed again.
-        while keyboard.focus() == now:
-            keyboard.type(XK_1, XK_RETURN)
-            retyped = time.monotonic() + RETYPED_AFTER
-            while keyboard.focus() == now and time.monotonic() < retyped:
-                pump()
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"prompt {number + 1} of {count} never closed")
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{what} never closed")
+
+
+def growth_checked(problems, what, resident, warm_up):
+    """The growth a cycle after the warm-up, checked against the bound."""
+    print(f"  {what}: {len(resident)} cycles, resident KiB: {resident}")
+    if not problems.check(len(resident) > warm_up + 1, f"{what}: only {len(resident)} cycles"):
+        return
+    measured = resident[warm_up:]
+    growth = (measured[-1] - measured[0]) / (len(measured) - 1)
+    print(f"  {what}: after {warm_up} cycles, {growth:.1f} KiB a cycle")
+    problems.check(growth < BOUND_KIB, f"{what}: resident memory grew {growth:.1f} KiB a cycle over"
+                   f" {len(measured)} cycles")
 
 
 def run_program(program):
@@ -145,17 +160,25 @@ def run_program(program):
             count = find_one(frame, pyatspi.ROLE_TEXT, "Numero de Elementos")
             listed = find_one(frame, pyatspi.ROLE_LIST, "Elementos")
             fill, empty = (find_one(frame, pyatspi.ROLE_PUSH_BUTTON, name) for name in ("Ingresar", "Limpiar"))
-            resident = []
             # The window, as the X server knows it.
             main_window = int(subprocess.run(["xdotool", "search", "--name", f"^{frame.name}$"],
                                              capture_output=True, text=True, check=True).stdout.split()[0])
+
+            def type_count(text):
+                count.queryEditableText().setTextContents(text)
+                wait_for(lambda: count.queryText().getText(0, -1) == text, f"the count {text!r}")
+
+            # The prompts: the list filled through 100 of them, then emptied
+            # (Limpiar empties the count too).
+            resident = []
             began = time.monotonic()
             for cycle in range(CYCLES):
-                # Limpiar empties the count too.
-                count.queryEditableText().setTextContents(str(ELEMENTS))
-                wait_for(lambda: count.queryText().getText(0, -1) == str(ELEMENTS), "the count typed")
+                type_count(str(ELEMENTS))
                 press(fill)
-                answer_prompts(keyboard, main_window, ELEMENTS)
+                answered = set()
+                for number in range(ELEMENTS):
+                    answer(keyboard, main_window, answered, f"prompt {number + 1} of cycle {cycle + 1}", XK_1,
+                           XK_RETURN)
                 wait_for(lambda: listed.childCount == ELEMENTS, f"{ELEMENTS} elements listed")
                 press(empty)
                 wait_for(lambda: listed.childCount == 0, "the list emptied")
@@ -163,16 +186,27 @@ def run_program(program):
                 resident.append(resident_kib(process.pid))
                 if time.monotonic() - began > SPENT_AT_MOST:
                     break
-            spent = time.monotonic() - began
-            print(f"  {len(resident)} cycles of {ELEMENTS} prompts in {spent:.1f} s, {heard[0]} events heard;"
-                  f" resident KiB: {resident}")
+            print(f"  {time.monotonic() - began:.1f} s for the prompts, {heard[0]} events heard")
             problems.check(len(resident) >= AT_LEAST, f"only {len(resident)} cycles in {SPENT_AT_MOST} s")
-            if len(resident) > WARM_UP + 1:
-                measured = resident[WARM_UP:]
-                growth = (measured[-1] - measured[0]) / (len(measured) - 1)
-                print(f"  after {WARM_UP} cycles: {growth:.1f} KiB a cycle")
-                problems.check(growth < BOUND_KIB,
-                               f"resident memory grew {growth:.1f} KiB a cycle over {len(measured)} cycles")
+            growth_checked(problems, "prompts", resident, WARM_UP)
+
+            # The boxes: a count out of range (a message, its OK) and one that
+            # is no number (an error box, its sign and its OK), each closed
+            # by Return.
+            resident = []
+            began = time.monotonic()
+            for cycle in range(BOX_CYCLES):
+                answered = set()
+                for text in ("101", "x"):
+                    type_count(text)
+                    for number in range(BOXES // 2):
+                        press(fill)
+                        answer(keyboard, main_window, answered, f"box {text!r} {number + 1} of cycle {cycle + 1}",
+                               XK_RETURN)
+                pump(0.05)
+                resident.append(resident_kib(process.pid))
+            print(f"  {time.monotonic() - began:.1f} s for the boxes")
+            growth_checked(problems, "boxes", resident, BOX_WARM_UP)
             problems.check(process.poll() is None, "the program ended")
             if process.poll() is None:
                 press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
