@@ -14,6 +14,7 @@
 
 #include "chart/ChartPlacement.h"
 #include "chart/ChartView.h"
+#include "forms/ContextMenus.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
@@ -52,18 +53,18 @@ QImage ChartWindow::image() const { return view_->picture(); }
 
 void ChartWindow::copyImage() const { QApplication::clipboard()->setImage(image()); }
 
-void ChartWindow::showContextMenu(const QPoint& at) {
+void ChartWindow::showContextMenu(const QPoint& at, bool fromKeyboard) {
     if (!menu_) {
         menu_ = new QMenu(this);
         QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
         connect(copy, &QAction::triggered, this, &ChartWindow::copyImage);
     }
-    menu_->popup(mapToGlobal(at));
+    PopUpMenu(menu_, mapToGlobal(at), fromKeyboard);
 }
 
 void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
     // From the keyboard the position is the focus widget's middle.
-    showContextMenu(mapFromGlobal(event->globalPos()));
+    showContextMenu(mapFromGlobal(event->globalPos()), event->reason() == QContextMenuEvent::Keyboard);
     event->accept();
 }
 
@@ -74,7 +75,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (IsContextMenuKey(event)) {
         const QWidget* shown = view_->parentWidget();  // the part of the chart in sight
-        showContextMenu(shown->mapTo(this, shown->rect().center()));
+        showContextMenu(shown->mapTo(this, shown->rect().center()), true);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -14,6 +14,7 @@
 class QKeySequence;
 class QLineEdit;
 class QMenu;
+class QPoint;
 class QWidget;
 
 // What a copy puts on the clipboard, and what a screen reader hears of it
@@ -22,6 +23,12 @@ struct CopiedText {
     QString text;
     QString told;
 };
+
+// Shows a context menu at global. Opened from the keyboard, its first entry
+// that can be chosen is the current one, so Enter chooses it and a screen
+// reader reads it. Every entry whose key is shown beside it is read with that
+// key, wherever it was added.
+void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard);
 
 // Puts the text on the clipboard and tells the control's window what it was;
 // an empty text copies nothing.

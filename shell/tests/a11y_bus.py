@@ -29,6 +29,14 @@ OUTER_LIMIT = 30
 INNER_LIMIT = 25
 INSIDE = "A11Y_BUS_INSIDE"
 
+# The keys that open a context menu: the Menu key comes from the X server as
+# X11 sends it, a context menu event from the keyboard before the key itself.
+# An entry with a key of its own is named with the key after a tab, as Qt
+# names its own editing entries.
+MENU_KEYS = ("shift+F10", "Menu")
+COPY_ENTRY = "Copiar\tControl+C"
+CHART_ENTRY = "Gráfica…\tF11"
+
 pyatspi = None  # imported once DISPLAY and the session bus are set
 PROGRAM = PROGRAM_ENV = None  # the program under test and its environment
 
@@ -258,26 +266,29 @@ def copy_all_and_paste_afresh(frame, view, before, heard, read, problems):
 
 def menu_on_button(frame, caption, heard, problems):
     """Tab from the view that has the keyboard to the button after it; Shift+F10
-    there opens its menu, Gráfica… current."""
+    and the Menu key there open its menu, Gráfica… current."""
     heard.focus.clear()
     keys("Tab")
     wait_for(lambda: (pyatspi.ROLE_PUSH_BUTTON, caption) in heard.focus, f"the keyboard on {caption!r}", timeout=3)
     pump(0.2)
-    heard.focus.clear()
-    keys("shift+F10")
-    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}", timeout=3)
-    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-    print(f"  Shift+F10 on {caption!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Gráfica…", f"the menu of {caption!r} opened with {entry!r} current, not 'Gráfica…'")
-    keys("Escape")
-    pump(0.2)
+    for key in MENU_KEYS:
+        heard.focus.clear()
+        keys(key)
+        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}",
+                 timeout=3)
+        entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+        print(f"  {key} on {caption!r}: the menu opened with {entry!r} current")
+        problems.check(entry == CHART_ENTRY, f"the menu of {caption!r} opened by {key} with {entry!r} current, "
+                       f"not {CHART_ENTRY!r}")
+        keys("Escape")
+        pump(0.2)
 
 
 def enter_by_tab(frame, before, view, cell, heard, problems):
     """Tab from the edit named before into the view: the view takes the
     keyboard and then its current cell is said to have it, the cell that
-    shows cell; Shift+F10 there opens the menu with Copiar current, as the
-    row the keyboard is on is there to copy."""
+    shows cell; Shift+F10 and the Menu key there open the menu with Copiar
+    current, as the row the keyboard is on is there to copy."""
     edit = find_one(frame, pyatspi.ROLE_TEXT, before)
     actions = edit.queryAction()
     actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
@@ -289,14 +300,16 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     wait_for(lambda: heard.focus and heard.focus[-1][0] in cell_roles, f"a current cell of {view!r}", timeout=3)
     print(f"  Tab into {view!r}: the keyboard went to {[(role_name(r), n) for r, n in heard.focus]}")
     problems.check(heard.focus[-1][1] == cell, f"the current cell of {view!r} is {heard.focus[-1][1]!r}, not {cell!r}")
-    heard.focus.clear()
-    keys("shift+F10")
-    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
-    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-    print(f"  Shift+F10 in {view!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Copiar", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar'")
-    keys("Escape")
-    pump(0.2)
+    for key in MENU_KEYS:
+        heard.focus.clear()
+        keys(key)
+        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
+        entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+        print(f"  {key} in {view!r}: the menu opened with {entry!r} current")
+        problems.check(entry == COPY_ENTRY, f"the menu of {view!r} opened by {key} with {entry!r} current, "
+                       f"not {COPY_ENTRY!r}")
+        keys("Escape")
+        pump(0.2)
 
 
 def focused_child(parent):
