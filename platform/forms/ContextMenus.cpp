@@ -128,7 +128,7 @@ void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard) {
 void CopyAndTell(QWidget* control, const CopiedText& copy) {
     if (copy.text.isEmpty()) return;
     QGuiApplication::clipboard()->setText(copy.text);
-    Announce(control, copy.told);
+    if (control) Announce(control, copy.told);
 }
 
 void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,

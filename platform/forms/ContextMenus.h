@@ -30,8 +30,8 @@ struct CopiedText {
 // key, wherever it was added.
 void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard);
 
-// Puts the text on the clipboard and tells the control's window what it was;
-// an empty text copies nothing.
+// Puts the text on the clipboard and tells the control's window what it was
+// (no control: tells nothing); an empty text copies nothing.
 void CopyAndTell(QWidget* control, const CopiedText& copy);
 
 // A paste entry: its caption ("Pegar filas") and what it does, which Ctrl+V

@@ -367,7 +367,7 @@ def student_grades(app, frame, heard, problems):
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "8.5")
     heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
-    heard.require_notice("Alumnos, fila 1: Nombre Ana, Nota 8.5. Foco en Nombre", problems)
+    heard.require_notice("Alumnos, fila 1: Nombre Ana; Nota 8.5. Foco en Nombre", problems)
     grid = find_one(frame, pyatspi.ROLE_TABLE, "Alumnos")
     wait_for(lambda: grid_rows(grid)[:1] == [["1", "Ana", "8.5"]], "the row 1, Ana, 8.5 in the grid")
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
@@ -391,7 +391,7 @@ def student_grades(app, frame, heard, problems):
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "5")
     heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
-    heard.require_notice("Alumnos, fila 5: Nombre  x, Nota 5. Foco en Nombre", problems)
+    heard.require_notice("Alumnos, fila 5: Nombre  x; Nota 5. Foco en Nombre", problems)
     wait_for(lambda: grid_rows(grid)[4:5] == [["5", " x", "5"]], "the row 5, ' x', 5 in the grid")
     problems.check(grid_rows(grid) == pasted[:4] + [["5", " x", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
@@ -490,7 +490,7 @@ def complex_numbers(app, frame, heard, problems):
     for name, value in results.items():
         problems.check(shown(edits[name]) == value, f"{name} reads {shown(edits[name])!r}, not {value!r}")
         heard.require(edits[name], name, value, problems)
-    heard.require_notice(", ".join(f"{name}: {value}" for name, value in results.items()), problems)
+    heard.require_notice("; ".join(f"{name}: {value}" for name, value in results.items()), problems)
     return []
 
 
@@ -516,7 +516,7 @@ def plane_points(app, frame, heard, problems):
                        f"{what} is not labelled by {caption!r} (labelled by {labelled_by(label)}, "
                        f"description {label.description!r})")
         heard.require(label, what, value, problems)
-    heard.require_notice("Distancia: 2.23606797749979, Ecuación: Y = 2x +1", problems)
+    heard.require_notice("Distancia: 2.23606797749979; Ecuación: Y = 2x +1", problems)
     walk_chart(app, "Puntos del Plano Cartesiano", "Dos puntos del plano", [
         ("Right", "P1 (0; 1)", "1 de 4"), ("Right", "P2 (1; 3)", "2 de 4"), ("Right", "d = 2.23606797749979", "3 de 4"),
         ("Right", "Y = 2x +1", "4 de 4"), ("Home", "P1 (0; 1)", "1 de 4"), ("End", "Y = 2x +1", "4 de 4"),

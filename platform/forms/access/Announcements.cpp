@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* AnnouncementProperty = "lastAnnouncement";
 constexpr int ListedLines = 10;  // a longer list is told by its first lines and its count
+// Between the values of a spoken list, as a chart's description has it: a
+// comma would run into a decimal comma ("4, -2, 7,5").
+constexpr const char* ValueSeparator = "; ";
 
 HandlerNotes* current = nullptr;
 
@@ -82,7 +85,7 @@ int dataRowCount(const QTableWidget* table) {
     return count;
 }
 
-// "fila 1: Nombre Ana, Nota 8.5": each cell after its column's header.
+// "fila 1: Nombre Ana; Nota 8.5": each cell after its column's header.
 QString rowText(const QTableWidget* table, int row) {
     QStringList cells;
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -92,7 +95,7 @@ QString rowText(const QTableWidget* table, int row) {
         const QString title = header ? header->text().trimmed() : QString();
         cells << (title.isEmpty() ? item->text() : title + " " + item->text());
     }
-    return QStringLiteral("fila %1: %2").arg(row).arg(cells.join(", "));
+    return QStringLiteral("fila %1: %2").arg(row).arg(cells.join(ValueSeparator));
 }
 
 // A notification is an object of its own, the window's child but none of its
@@ -175,9 +178,9 @@ struct HandlerNotes::Notes {
     QPointer<QWidget> insteadWindow;
 };
 
-// The results, in one breath, and the rows and lines written; what was
-// emptied only when nothing was written (the fields an add empties are not
-// news); then where the keyboard is.
+// The results, in one breath, and the rows and lines written, their values
+// apart by ValueSeparator; what was emptied only when nothing was written (the
+// fields an add empties are not news); then where the keyboard is.
 QString HandlerNotes::Notes::text() const {
     if (!instead.isEmpty()) return instead;
     QStringList results;
@@ -218,11 +221,11 @@ QString HandlerNotes::Notes::text() const {
             for (int i = 0; i < std::min(list->count(), ListedLines); ++i) lines << list->item(i)->text();
             if (list->count() > ListedLines)
                 lines << QStringLiteral("y %1 más").arg(list->count() - ListedLines);
-            written << nameOf(list) + ": " + lines.join(", ");
+            written << nameOf(list) + ": " + lines.join(ValueSeparator);
         }
     }
     QStringList told;
-    if (!results.isEmpty()) told << results.join(", ");
+    if (!results.isEmpty()) told << results.join(ValueSeparator);
     told << written;
     emptied.removeDuplicates();
     if (told.isEmpty() && !emptied.isEmpty()) told << "Vaciado: " + emptied.join(", ");
@@ -280,12 +283,17 @@ void TakeHandlerNotes() {
                 running.pop_back();
                 if (endedWell) notes->Tell();
             },
-        // A box speaks for what the handler did before it.
-        .boxOpening =
-            [] {
-                if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
-            },
     });
+}
+
+void NotesSpokenByBox() {
+    if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
+}
+
+void TellNotesBeforeError() {
+    if (!current) return;
+    current->Tell();
+    HandlerNotes::Running()->forgetBeforeBox();
 }
 
 void NoteInstead(QWidget* window, const QString& text) {

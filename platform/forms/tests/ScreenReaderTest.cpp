@@ -445,14 +445,14 @@ struct Spoken_ {
 TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
     const Spoken_ cases[] = {
         {"results, after their captions, in one breath", [] { Click(Spoken->btnCalcular); },
-         "Suma: 4 + 6i, Distancia: 5"},
+         "Suma: 4 + 6i; Distancia: 5"},
         {"the row added, and where the keyboard went",
          [] {
              TypeInto(Spoken->EdX, "1");
              TypeInto(Spoken->EdY, "3");
              Click(Spoken->btnAgregar);
          },
-         "Puntos, fila 1: X 1, Y 3. Foco en Datos del Punto, x"},
+         "Puntos, fila 1: X 1; Y 3. Foco en Datos del Punto, x"},
         {"what was emptied, by its group box or its own name",
          [] {
              Click(Spoken->btnCalcular);
@@ -462,14 +462,14 @@ TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
          },
          "Vaciado: Puntos, Datos del Punto, Suma, Distancia, Elementos. Foco en Datos del Punto, x"},
         {"several rows: how many, and the first", [] { Click(Spoken->btnOrdenar); },
-         "Puntos, 2 filas; fila 1: X 10, Y 1"},
+         "Puntos, 2 filas; fila 1: X 10; Y 1"},
         {"a long list: its first lines and how many more", [] { Click(Spoken->btnListar); },
-         "Elementos: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, y 2 más"},
+         "Elementos: 1; 2; 3; 4; 5; 6; 7; 8; 9; 10; y 2 más"},
         {"nothing done, nothing told", [] { Click(Spoken->btnNada); }, ""},
         {"a handler with a box has said it in the box",
          [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnAvisar); }); }, ""},
-        {"a handler cut short is told by the error box",
-         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnFalla); }); }, ""},
+        {"a handler cut short tells what it showed before its error box",
+         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnFalla); }); }, "Distancia: 2"},
         {"the program's own writes outside a handler are not told", [] { Spoken->EdSuma->SetText("7"); }, ""},
     };
     for (const Spoken_& c : cases) {
