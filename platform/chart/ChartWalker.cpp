@@ -9,6 +9,7 @@
 #include "chart/ChartAccessible.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartView.h"
+#include "forms/access/Announcements.h"
 
 namespace {
 
@@ -62,7 +63,14 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             if (const std::optional<WalkStep> step = stepFor(static_cast<QKeyEvent*>(event))) {
-                moveTo(Stepped(place_, static_cast<int>(order_.size()), *step));
+                const int to = Stepped(place_, static_cast<int>(order_.size()), *step);
+                // A key that cannot go further says where the walk ends; the
+                // element, unchanged, is not said again.
+                if (to == place_ && place_ != NoPlace) {
+                    const bool forward = *step == WalkStep::Next || *step == WalkStep::Last;
+                    Announce(view_, forward ? QStringLiteral("Último") : QStringLiteral("Primero"));
+                }
+                moveTo(to);
                 return true;
             }
             return false;

@@ -3,7 +3,8 @@
 // element, Left and Up to the one before, Home and End to the first and the
 // last. The element reached is scrolled into sight, ringed and its tooltip
 // shown while the view has the keyboard, and a screen reader is told it has
-// the focus. Escape and every other key are left to the window.
+// the focus; a key that cannot go further tells "Primero" or "Último". Escape
+// and every other key are left to the window.
 
 #include <QObject>
 #include <optional>

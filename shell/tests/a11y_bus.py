@@ -321,7 +321,7 @@ def walk_chart(app, caption, title, steps, heard, problems):
     keyboard; then each step, a key or a use of the window through the bus,
     leaves the focus on the element of the picture named so, at its place
     ("2 de 3"): moved there, with the bus told, or kept there at an end of
-    the walk, with nothing told. Escape closes the chart."""
+    the walk, with "Primero" or "Último" told. Escape closes the chart."""
     frame = top_level(app, pyatspi.ROLE_FRAME, caption)
     keyboard_to(frame)
     heard.focus.clear()
@@ -336,10 +336,12 @@ def walk_chart(app, caption, title, steps, heard, problems):
         if callable(act):
             act()
         elif stays:
-            # At an end: the focus stays, and nothing is said again.
+            # At an end: the focus stays, the element is not said again, and
+            # the window tells which end it is.
+            heard.clear()
             heard.focus.clear()
             keys(act)
-            pump(0.3)
+            heard.require_notice("Último" if act in ("Right", "Down", "End") else "Primero", problems)
             problems.check(not heard.focus, f"after {act} at the end of the chart the focus moved to {heard.focus}")
         else:
             heard.focus.clear()
