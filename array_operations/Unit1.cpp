@@ -1,9 +1,13 @@
 #include "Unit1.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "Grafica.h"
 #include "chart/FormChart.h"
 #include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/TableChanges.h"
 #include "text/Conversions.h"
 #include "text/PastedText.h"
 
@@ -19,6 +23,31 @@ namespace {
 int almacenados() {
     const int listados = Form1 && Form1->LstNum ? Form1->LstNum->Items()->Count() : n;
     return listados < n ? listados : n;
+}
+
+// The array as a change in place, a removal and an undo see them: an
+// element changed as Modificar changes it, in its place.
+TableOf<float> tablaDeDatos() {
+    return {
+        .read = [] { return std::vector<float>(datos, datos + std::clamp(n, 0, capacidadDatos)); },
+        .write =
+            [](const std::vector<float>& elementos) {
+                if (elementos.size() > static_cast<std::size_t>(capacidadDatos))
+                    throw Exception("No se pueden insertar más de 100 elementos");
+                std::copy(elementos.begin(), elementos.end(), datos);
+                n = static_cast<int>(elementos.size());
+                mostrar(datos, n, Form1->LstNum);
+            },
+        .same = [](float a,
+                   float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); },
+        .change =
+            [](float& elemento, int, const AnsiString& texto) {
+                elemento = StrToSingle(texto);
+                return true;
+            },
+        .one = "elemento",
+        .many = "elementos",
+    };
 }
 
 }  // namespace
@@ -41,7 +70,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::Button3, "Button3", {120, 200, 75, 25}, {.caption = "&Insertar", .tabOrder = 8, .onClick = &TForm1::Button3Click}},
         {&TForm1::btnLimpiar, "btnLimpiar", {56, 240, 75, 25}, {.caption = "&Limpiar", .tabOrder = 9, .onClick = &TForm1::btnLimpiarClick}},
     },
-    .attach = WithChart([] { return grafica(datos, almacenados()); })};
+    .attach = AttachAll({WithChart([] { return grafica(datos, almacenados()); }),
+                         WithTableChanges(&TForm1::LstNum, tablaDeDatos())})};
 // clang-format on
 
 void TForm1::btnIngresarClick(TObject*) {

@@ -21,6 +21,7 @@ function(add_form_program name)
   # The shell's icon, which every window carries, is linked where a program is made.
   target_link_libraries(${name} PRIVATE ${name}_window platform::entry shell::resources)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  add_dependencies(installables ${name})
   install(FILES ${SHELL_DESKTOP_DIR}/${name}.desktop DESTINATION share/applications)
 
   # Its icon: the SVG as drawn, and the PNG sizes menus pick from.
@@ -36,6 +37,7 @@ function(add_form_program name)
     list(APPEND pngs ${png})
   endforeach()
   add_custom_target(${name}_icons ALL DEPENDS ${pngs})
+  add_dependencies(installables ${name}_icons)
   install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps)
 
   # Its page in the software centres.
@@ -63,12 +65,15 @@ function(add_form_program name)
     COMMAND gzip -9n --force --keep ${page}
     DEPENDS ${page} VERBATIM)
   add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
+  add_dependencies(installables ${name}_manual)
   install(FILES ${page}.gz DESTINATION share/man/man1)
 endfunction()
 
 # The screen-reader test reads the accessibility bus through Debian's pyatspi,
 # which only Debian's own interpreter imports.
-find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+if(BUILD_TESTING)
+  find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+endif()
 
 # add_form_tests(<name> CAPTION <window caption> [CLOSE <ways...>]
 #                [LOGIC_SOURCES <tests...>] SOURCES <tests...>)
@@ -90,6 +95,9 @@ find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 # ending under a running program (shell/tests/bus_gone.py).
 function(add_form_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CAPTION" "CLOSE;LOGIC_SOURCES;SOURCES")
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   if(arg_LOGIC_SOURCES)
     add_executable(${name}_logic_tests ${arg_LOGIC_SOURCES})
     target_link_libraries(${name}_logic_tests PRIVATE ${name}_logic GTest::gtest_main)
@@ -147,6 +155,18 @@ function(add_form_tests name)
   # (shell/tests/a11y_windows.py, which stops itself after 110 s).
   add_test(NAME ${name}_windows COMMAND ${SYSTEM_PYTHON3} ${SHELL_WINDOWS_TEST} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}_windows PROPERTIES TIMEOUT 150)
+endfunction()
+
+# add_table_changes_test(<name>)
+#
+# A program whose window keeps a table: a cell changed in place, a row removed
+# and changes undone and redone from the keyboard, read through the
+# accessibility bus (shell/tests/a11y_table_changes.py, which stops itself
+# after 40 s).
+function(add_table_changes_test name)
+  add_test(NAME ${name}_table_changes
+    COMMAND ${SYSTEM_PYTHON3} ${SHELL_TABLE_CHANGES_TEST} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_table_changes PROPERTIES TIMEOUT 80)
 endfunction()
 
 # add_orca_test(<programs...>)

@@ -1,9 +1,13 @@
 #include "Unit1.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "Grafica.h"
 #include "chart/FormChart.h"
 #include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/TableChanges.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
@@ -12,6 +16,10 @@ int n = 0;
 float m = 0;
 float b = 0;
 bool rectaVigente = false;
+
+namespace {
+TableOf<Punto> tablaDePuntos();
+}  // namespace
 
 // clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
@@ -32,7 +40,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnSalir, "btnSalir", {232, 312, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
         {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6, .style = {.result = true}}},
     },
-    .attach = WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); })};
+    .attach = AttachAll({WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); }),
+                         WithTableChanges(&TForm1::GrdPuntos, tablaDePuntos())})};
 // clang-format on
 
 namespace {
@@ -44,6 +53,47 @@ void escribirFila(TStringGrid* grilla, int i) {
     grilla->SetCells(0, i + 1, IntToStr(i + 1));
     grilla->SetCells(1, i + 1, FloatToStr(puntos[i].x));
     grilla->SetCells(2, i + 1, FloatToStr(puntos[i].y));
+}
+
+// The whole grid from the table: its rows, then the empty row.
+void mostrarTabla(TStringGrid* grilla) {
+    grilla->SetRowCount(n + 2);
+    for (int i = 0; i < n; i++) escribirFila(grilla, i);
+    for (int col = 0; col < 3; col++) grilla->SetCells(col, n + 1, "");
+}
+
+bool mismoValor(float a, float c) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(c);
+}
+
+// The points as a change in place, a removal and an undo see them: a
+// coordinate changed passes what Agregar checks and is stored as it stores
+// it. As after Agregar, the equation stays until the next Calcular and the
+// chart shows no line until then.
+TableOf<Punto> tablaDePuntos() {
+    return {
+        .read = [] { return std::vector<Punto>(puntos, puntos + n); },
+        .write =
+            [](const std::vector<Punto>& filas) {
+                if (filas.size() > static_cast<std::size_t>(capacidadPuntos)) throw Exception(TablaLlena);
+                std::copy(filas.begin(), filas.end(), puntos);
+                n = static_cast<int>(filas.size());
+                rectaVigente = false;
+                mostrarTabla(Form1->GrdPuntos);
+            },
+        .same = [](const Punto& p, const Punto& q) { return mismoValor(p.x, q.x) && mismoValor(p.y, q.y); },
+        .change =
+            [](Punto& punto, int columna, const AnsiString& texto) {
+                if (texto == "") {
+                    ShowMessage("No se ingresaron completamente los datos");
+                    return false;
+                }
+                (columna == 0 ? punto.x : punto.y) = StrToSingle(texto);
+                return true;
+            },
+        .one = "punto",
+        .many = "puntos",
+    };
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 #include "Unit1.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "Grafica.h"
 #include "chart/FormChart.h"
 #include "forms/Clipboard.h"
 #include "forms/Dialogs.h"
+#include "forms/TableChanges.h"
 #include "text/Conversions.h"
 
 TForm1* Form1 = nullptr;
 Alumno alumnos[capacidadAlumnos];
 int n = 0;
+
+namespace {
+TableOf<Alumno> tablaDeAlumnos();
+}  // namespace
 
 // clang-format off
 const FormLayout<TForm1> TForm1::TFORM1 = {
@@ -26,7 +34,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnOrdenDeMerito, "btnOrdenDeMerito", {320, 200, 97, 25}, {.caption = "Orden de Mérito", .tabOrder = 5, .onClick = &TForm1::btnOrdenDeMeritoClick}},
         {&TForm1::btnSalir, "btnSalir", {320, 240, 97, 25}, {.caption = "&Salir", .tabOrder = 6, .onClick = &TForm1::btnSalirClick}},
     },
-    .attach = WithChart([] { return grafica(alumnos, n); })};
+    .attach = AttachAll({WithChart([] { return grafica(alumnos, n); }),
+                         WithTableChanges(&TForm1::GrdAlumnos, tablaDeAlumnos())})};
 // clang-format on
 
 namespace {
@@ -38,6 +47,48 @@ void escribirFila(TStringGrid* grilla, int i) {
     grilla->SetCells(0, i + 1, IntToStr(i + 1));
     grilla->SetCells(1, i + 1, alumnos[i].nombre);
     grilla->SetCells(2, i + 1, FloatToStr(alumnos[i].nota));
+}
+
+// The whole grid from the table: its rows, then the empty row.
+void mostrarTabla(TStringGrid* grilla) {
+    grilla->SetRowCount(n + 2);
+    for (int i = 0; i < n; i++) escribirFila(grilla, i);
+    for (int col = 0; col < 3; col++) grilla->SetCells(col, n + 1, "");
+}
+
+// The students as a change in place, a removal and an undo see them: a
+// name or a grade changed passes what Agregar checks and is stored as it
+// stores it.
+TableOf<Alumno> tablaDeAlumnos() {
+    return {
+        .read = [] { return std::vector<Alumno>(alumnos, alumnos + n); },
+        .write =
+            [](const std::vector<Alumno>& filas) {
+                if (filas.size() > static_cast<std::size_t>(capacidadAlumnos)) throw Exception(TablaLlena);
+                std::copy(filas.begin(), filas.end(), alumnos);
+                n = static_cast<int>(filas.size());
+                mostrarTabla(Form1->GrdAlumnos);
+            },
+        .same =
+            [](const Alumno& a, const Alumno& b) {
+                return a.nombre == b.nombre &&
+                       std::bit_cast<std::uint32_t>(a.nota) == std::bit_cast<std::uint32_t>(b.nota);
+            },
+        .change =
+            [](Alumno& alumno, int columna, const AnsiString& texto) {
+                if (texto == "") {
+                    ShowMessage("No se ingresaron completamente los datos");
+                    return false;
+                }
+                if (columna == 0)
+                    alumno.nombre = texto;
+                else
+                    alumno.nota = StrToSingle(texto);
+                return true;
+            },
+        .one = "alumno",
+        .many = "alumnos",
+    };
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "chart/ChartLayout.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
@@ -137,8 +138,8 @@ TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
             [&](const ModalBox&) {
                 charted.push_back(chartBars());
                 listedThen.push_back(listed());
-                EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription().toStdString(),
-                          FindChart(Form1->Window())->model().description.str());
+                EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription(),
+                          DescriptionWithKeys(FindChart(Form1->Window())->model()));
                 return next < step.replies.size() ? step.replies[next++] : Reply::CloseBox();
             },
             [&] { Click(Form1->*step.button); });
@@ -150,7 +151,8 @@ TEST_F(ArregloChart, ShowsWhatTheListShowsWheneverABoxOpens) {
 TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     QListWidget* list = Form1->LstNum->List();
     QApplication::clipboard()->clear();  // nothing to paste yet
-    ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "[Pegar líneas]", "Gráfica…"});
+    ExpectMenuByEveryWay(list, {"[Copiar]", "[Copiar todo]", "[Pegar líneas]", "[Borrar]", "[Deshacer]",
+                                "[Rehacer]", "Gráfica…"});
     TypeInto(Form1->edN, "3");
     WithReplies({Reply::Type("5"), Reply::Type("-1"), Reply::Type("0.5")}, [] { Click(Form1->btnIngresar); });
     for (MenuWay way : EveryMenuWay()) {
@@ -161,7 +163,8 @@ TEST_F(ArregloChart, TheListsMenuCopiesTheSelectedLinesOrAllOfThem) {
     }
     list->clearSelection();
     EXPECT_EQ(MenuEntries(OpenMenu(list, MenuWay::MenuKey)),
-              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar líneas", "Gráfica…"}));
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar líneas", "[Borrar]",
+                                        "Deshacer: Ingresar", "[Rehacer]", "Gráfica…"}));
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "WindowSupport.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/ChartOpening.h"
@@ -84,7 +85,8 @@ TEST_F(ComplejosChart, DescriptionSaysEachResultAsItsEditShowsIt) {
             EXPECT_NE(description.find(std::string(name) + " = " + edit->Text().str()), std::string::npos)
                 << description;
         }
-        EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription().toStdString(), description);
+        EXPECT_EQ(FindChart(Form1->Window())->view()->accessibleDescription().toStdString(),
+                  description + ". " + ChartKeysText().toStdString());
     }
 }
 

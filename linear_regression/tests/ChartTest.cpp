@@ -18,6 +18,7 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "chart/ChartLayout.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "forms/access/Announcements.h"
@@ -119,7 +120,7 @@ TEST_F(RegresionChart, FollowsEachAddCalculationClearingAndError) {
         EXPECT_EQ(chartPoints(), step.points);
         EXPECT_EQ(chartLine(), step.line);
         // What the chart says in words follows too.
-        EXPECT_EQ(chart()->view()->accessibleDescription().toStdString(), chart()->model().description.str());
+        EXPECT_EQ(chart()->view()->accessibleDescription(), DescriptionWithKeys(chart()->model()));
         // Its legend is the equation the window shows, then the R² of the
         // points on the chart.
         if (step.line) {
@@ -154,7 +155,8 @@ TEST_F(RegresionChart, TheAxesFitTheYears) {
 TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
     QTableWidget* table = Form1->GrdPuntos->Table();
     QApplication::clipboard()->clear();  // nothing to paste yet
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "[Borrar filas]", "[Deshacer]",
+                                 "[Rehacer]", "Gráfica…"});
     ASSERT_TRUE(add("1", "3").empty());
     ASSERT_TRUE(add("2", "5").empty());
     // With no row chosen and the keyboard on the empty row, nothing to copy
@@ -163,7 +165,8 @@ TEST_F(RegresionChart, TheGridsMenuCopiesTheSelectedRowsOrAllOfThem) {
         table->setCurrentCell(2, 0, QItemSelectionModel::NoUpdate);
         table->clearSelection();
         EXPECT_EQ(MenuEntries(OpenMenu(table, way)),
-                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "Gráfica…"}))
+                  (std::vector<std::string>{"[Copiar]", "Copiar todo", "[Pegar filas]", "[Borrar filas]",
+                                            "Deshacer: Agregar", "[Rehacer]", "Gráfica…"}))
             << NameOf(way);
     }
     // A right-click on a row not selected selects it, as the row to copy.

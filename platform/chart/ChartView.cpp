@@ -10,6 +10,7 @@
 #include "chart/ChartAccessible.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartWalker.h"
 #include "forms/QtBridge.h"
 
@@ -31,7 +32,7 @@ void ChartView::setModel(ChartModel model) {
     hideTip();
     const ChartModel before = std::exchange(model_, std::move(model));
     setAccessibleName(ToQString(model_.title));
-    setAccessibleDescription(ToQString(model_.description));
+    setAccessibleDescription(DescriptionWithKeys(model_));
     fitRows();
     walker_->follow(before);
     update();

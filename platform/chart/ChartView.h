@@ -17,10 +17,12 @@ public:
 
     const ChartModel& model() const { return model_; }
     // Replaces what is shown and repaints; the title becomes the accessible
-    // name and the description the accessible description. A chart across is
+    // name and the description, with the chart's keys after it, the
+    // accessible description (DescriptionWithKeys). A chart across is
     // at least as tall as its rows need (ChartRowsHeight); its window scrolls it.
     void setModel(ChartModel model);
     const ChartWalker& walker() const { return *walker_; }
+    ChartWalker& walker() { return *walker_; }
     // The chart as drawn at the screen's scale factor, without the keyboard's ring.
     QImage picture() const;
 

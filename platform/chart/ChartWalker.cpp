@@ -1,15 +1,21 @@
 #include "chart/ChartWalker.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolTip>
+#include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "chart/ChartAccessible.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "forms/access/Announcements.h"
+#include "sound/TonePlayer.h"
 
 namespace {
 
@@ -27,6 +33,35 @@ std::optional<WalkStep> stepFor(const QKeyEvent* key) {
     }
 }
 
+enum class PlayKey { None, ToLast, ToFirst, ToEnd, Mute };
+
+PlayKey playKeyFor(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Space) return PlayKey::ToLast;
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_M) return PlayKey::Mute;
+    if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_Home) return PlayKey::ToFirst;
+    if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_End) return PlayKey::ToEnd;
+    return PlayKey::None;
+}
+
+// The window whose chart sounded last: where no sound can be played, it says
+// so, once.
+QPointer<QWidget>& soundingWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void playTone(ChartView* view, const Tone& tone) {
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        TonePlayer::instance().whenSilent([] {
+            if (QWidget* window = soundingWindow()) Announce(window, QString::fromUtf8(NoSoundText));
+        });
+    });
+    soundingWindow() = view->window();
+    TonePlayer::instance().play(tone);
+}
+
 }  // namespace
 
 ChartWalker::ChartWalker(ChartView* view) : QObject(view), view_(view) { view->installEventFilter(this); }
@@ -37,6 +72,7 @@ std::optional<ChartElement> ChartWalker::current() const {
 }
 
 void ChartWalker::follow(const ChartModel& before) {
+    stopPlaying();  // what was played is not what is shown
     const std::optional<ChartElement> was = current();
     const QString said = was ? ElementText(before, *was) : QString();
     const int previous = place_;
@@ -61,8 +97,22 @@ void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_) return false;
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (const std::optional<WalkStep> step = stepFor(static_cast<QKeyEvent*>(event))) {
+        case QEvent::ShortcutOverride: {
+            // The walk's keys are the walk's, whatever shortcut a window holds.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!playing() && !stepFor(key) && playKeyFor(key) == PlayKey::None) return false;
+            event->accept();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (playing()) {
+                // Any key stops it where it is, and only stops it; the
+                // repeats of the key that started it are let by.
+                if (!key->isAutoRepeat()) stopPlaying();
+                return true;
+            }
+            if (const std::optional<WalkStep> step = stepFor(key)) {
                 const int to = Stepped(place_, static_cast<int>(order_.size()), *step);
                 // A key that cannot go further says where the walk ends; the
                 // element, unchanged, is not said again.
@@ -73,7 +123,15 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
                 moveTo(to);
                 return true;
             }
+            switch (playKeyFor(key)) {
+                case PlayKey::ToLast:
+                case PlayKey::ToEnd: playTowards(static_cast<int>(order_.size()) - 1); return true;
+                case PlayKey::ToFirst: playTowards(0); return true;
+                case PlayKey::Mute: toggleMute(); return true;
+                case PlayKey::None: return false;
+            }
             return false;
+        }
         case QEvent::FocusIn:
             if (place_ != NoPlace) {
                 view_->update();
@@ -91,6 +149,13 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::FocusOut:
+            // The keyboard gone elsewhere stops the playing; its own menu,
+            // opened over it, and the window's passing changes (the menu
+            // closing) do not.
+            if (playing())
+                QTimer::singleShot(100, this, [this] {
+                    if (!view_->hasFocus() && !QApplication::activePopupWidget()) stopPlaying();
+                });
             if (place_ != NoPlace) view_->update();
             return false;
         case QEvent::Resize:
@@ -110,12 +175,65 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
 void ChartWalker::moveTo(int place) {
     const bool moved = place != place_;
     place_ = place;
+    sound();  // first: nothing the step does after it delays the tone
     if (moved) {
         view_->update();
         bringIntoSight();
         TellChartFocus(view_);
     }
     showTip();
+}
+
+void ChartWalker::sound() const {
+    const std::optional<ChartElement> element = current();
+    if (!element || muted_) return;
+    const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
+    playTone(view_, ToneOf(view_->model(), layout, *element));
+}
+
+void ChartWalker::playToLast() { playTowards(static_cast<int>(order_.size()) - 1); }
+
+bool ChartWalker::playing() const { return player_ && player_->isActive(); }
+
+void ChartWalker::stopPlaying() {
+    if (!playing()) return;
+    player_->stop();
+    TonePlayer::instance().stop();
+}
+
+// The element reached sounds at once, then each after it towards last, each
+// when the one before has had its time (PlayStep).
+void ChartWalker::playTowards(int last) {
+    if (order_.empty()) return;
+    stopPlaying();
+    playEnd_ = last;
+    moveTo(place_ == NoPlace ? 0 : place_);
+    if (place_ == playEnd_) return;
+    if (!player_) {
+        player_ = new QTimer(this);
+        player_->setSingleShot(true);
+        player_->setTimerType(Qt::PreciseTimer);
+        connect(player_, &QTimer::timeout, this, [this] { playNext(); });
+    }
+    playLater();
+}
+
+void ChartWalker::playNext() {
+    if (place_ == NoPlace || playEnd_ == NoPlace || playEnd_ >= static_cast<int>(order_.size())) return;
+    moveTo(place_ + (playEnd_ > place_ ? 1 : -1));
+    if (place_ != playEnd_) playLater();
+}
+
+void ChartWalker::playLater() {
+    const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
+    const double seconds = PlayStep(ToneOf(view_->model(), layout, *current()));
+    player_->start(static_cast<int>(std::lround(1000 * seconds)));
+}
+
+void ChartWalker::toggleMute() {
+    muted_ = !muted_;
+    if (muted_) TonePlayer::instance().stop();
+    Announce(view_->window(), QString::fromUtf8(muted_ ? SoundOffText : SoundOnText));
 }
 
 // A class taller than the screen scrolls in its window: the element reached

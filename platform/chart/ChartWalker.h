@@ -3,8 +3,14 @@
 // element, Left and Up to the one before, Home and End to the first and the
 // last. The element reached is scrolled into sight, ringed and its tooltip
 // shown while the view has the keyboard, and a screen reader is told it has
-// the focus; a key that cannot go further tells "Primero" or "Último". Escape
-// and every other key are left to the window.
+// the focus; and its tone is heard (ChartSound.h), under the speech. A key
+// that cannot go further tells "Primero" or "Último".
+//
+// Space plays the chart: every element from the one reached (the first where
+// none is) to the last, four a second, the walk following the sound; Shift+
+// Home and Shift+End play from the one reached to the first or the last. Any
+// key stops the playing there. M takes the window's sound away and gives it
+// back. Escape and every other key are left to the window.
 
 #include <QObject>
 #include <optional>
@@ -16,6 +22,7 @@
 
 class ChartView;
 class QPainter;
+class QTimer;
 
 class ChartWalker : public QObject {
 public:
@@ -31,15 +38,30 @@ public:
     // The ring, where the walk is and the view has the keyboard.
     void paint(QPainter& painter, const ChartLayout& layout) const;
 
+    // Plays from the element reached to the last (Space).
+    void playToLast();
+    bool playing() const;
+    void stopPlaying();
+    bool muted() const { return muted_; }
+    // M: the sound off or back on, said in the window.
+    void toggleMute();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveTo(int place);
+    void sound() const;
+    void playTowards(int last);
+    void playNext();
+    void playLater();  // the next element, once this one has had its time
     void bringIntoSight() const;
     void showTip() const;
 
     ChartView* view_;
     std::vector<ChartElement> order_;
     int place_ = NoPlace;
+    bool muted_ = false;
+    QTimer* player_ = nullptr;  // while the chart is played; made on first use
+    int playEnd_ = NoPlace;     // the element the playing stops at
 };

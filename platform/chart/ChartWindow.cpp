@@ -10,11 +10,15 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "chart/ChartPlacement.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
+#include "chart/ChartWalker.h"
 #include "forms/ContextMenus.h"
+#include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
@@ -58,6 +62,21 @@ void ChartWindow::showContextMenu(const QPoint& at, bool fromKeyboard) {
         menu_ = new QMenu(this);
         QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
         connect(copy, &QAction::triggered, this, &ChartWindow::copyImage);
+        // Space plays the chart where it has the keyboard (ChartWalker.h); the
+        // key is shown beside the entry and told with it. Held by the menu
+        // alone, the key never fires it: it stays the walk's, and Space in
+        // the open menu still takes its current entry.
+        QAction* listen = menu_->addAction(QStringLiteral("Escuchar la gráfica"));
+        listen->setShortcut(QKeySequence(Qt::Key_Space));
+        listen->setShortcutVisibleInContextMenu(true);
+        connect(listen, &QAction::triggered, this, [this] {
+            QTimer::singleShot(0, view_, [this] {
+                // The keyboard back on the chart first: any key must stop it.
+                activateWindow();
+                view_->setFocus(Qt::PopupFocusReason);
+                view_->walker().playToLast();
+            });
+        });
     }
     PopUpMenu(menu_, mapToGlobal(at), fromKeyboard);
 }
@@ -71,6 +90,10 @@ void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
 void ChartWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowMessage(FromQString(ChartHelpText()));
         return;
     }
     if (IsContextMenuKey(event)) {

@@ -3,7 +3,8 @@
 // "Gráfica - <caption>", closed by Escape, its close box or the closing of its
 // owner, and deleted when closed. Once closed, the keyboard is back on the
 // control of the owner that opened it. Its context menu (mouse, Menu key or
-// Shift+F10) has "Copiar imagen", which puts the chart on the clipboard.
+// Shift+F10) has "Copiar imagen", which puts the chart on the clipboard, and
+// "Escuchar la gráfica", which plays it as Space does; F1 shows its keys.
 //
 // Nothing of it exists before OpenChart is first called: a program keeps no
 // chart object, only asks FindChart whether one is open to update it.

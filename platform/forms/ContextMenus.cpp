@@ -49,6 +49,31 @@ public:
     QAction* action;
 };
 
+// The entries a control adds to its menu (AddMenuEntries).
+class ControlEntries : public QObject {
+public:
+    ControlEntries(QWidget* control, std::function<std::vector<std::vector<MenuEntry>>()> groups)
+        : QObject(control), groups(std::move(groups)) {}
+    std::function<std::vector<std::vector<MenuEntry>>()> groups;
+};
+
+void addControlEntries(QWidget* control, QMenu* menu) {
+    const ControlEntries* entries = childOf<ControlEntries>(control);
+    if (!entries) return;
+    for (const std::vector<MenuEntry>& group : entries->groups()) {
+        if (group.empty()) continue;
+        menu->addSeparator();
+        for (const MenuEntry& entry : group) {
+            QAction* action = menu->addAction(entry.caption);
+            action->setShortcut(entry.key);
+            action->setShortcutContext(Qt::WidgetShortcut);  // the key belongs to the control
+            action->setShortcutVisibleInContextMenu(true);
+            action->setEnabled(entry.enabled);
+            QObject::connect(action, &QAction::triggered, control, entry.act);
+        }
+    }
+}
+
 // A control's context menu, built anew each time it opens (what it offers
 // depends on the moment: a selection, the clipboard, the edit's undo).
 class ContextMenu : public QObject {
@@ -149,14 +174,22 @@ void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelect
         copyEverything->setEnabled(!all.text.isEmpty());
         QObject::connect(copyEverything, &QAction::triggered, control,
                          [control, all] { CopyAndTell(control, all); });
-        if (!paste.paste) return;
-        QAction* pasteEntry = menu->addAction(paste.caption);
-        pasteEntry->setShortcut(QKeySequence::Paste);
-        pasteEntry->setShortcutContext(Qt::WidgetShortcut);  // Ctrl+V belongs to the control, not to the menu
-        pasteEntry->setShortcutVisibleInContextMenu(true);
-        pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-        QObject::connect(pasteEntry, &QAction::triggered, control, paste.paste);
+        if (paste.paste) {
+            QAction* pasteEntry = menu->addAction(paste.caption);
+            pasteEntry->setShortcut(QKeySequence::Paste);
+            pasteEntry->setShortcutContext(
+                Qt::WidgetShortcut);  // Ctrl+V belongs to the control, not to the menu
+            pasteEntry->setShortcutVisibleInContextMenu(true);
+            pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+            QObject::connect(pasteEntry, &QAction::triggered, control, paste.paste);
+        }
+        addControlEntries(control, menu);
     });
+}
+
+void AddMenuEntries(QWidget* control, std::function<std::vector<std::vector<MenuEntry>>()> groups) {
+    delete childOf<ControlEntries>(control);
+    new ControlEntries(control, std::move(groups));
 }
 
 void InstallEditorMenu(QLineEdit* edit) {

@@ -8,10 +8,11 @@
 // blocking; from the keyboard its first entry is current. Nothing of a menu
 // exists before it is first asked for.
 
+#include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <vector>
 
-class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QPoint;
@@ -47,6 +48,20 @@ struct MenuPaste {
 // replaced.
 void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,
                         std::function<CopiedText()> copyAll, MenuPaste paste = {});
+
+// An entry a control adds to its menu after its copy and paste entries
+// ("Borrar filas", "Deshacer: Limpiar"): its key, which does the same on the
+// control, shown beside it.
+struct MenuEntry {
+    QString caption;
+    QKeySequence key;
+    bool enabled = true;
+    std::function<void()> act;
+};
+
+// The control's own entries, asked for each time its menu opens, in groups
+// set apart by separators; a menu installed by InstallContextMenu shows them.
+void AddMenuEntries(QWidget* control, std::function<std::vector<std::vector<MenuEntry>>()> groups);
 
 // An edit typed into: Qt's own editing entries, then "Gráfica…".
 void InstallEditorMenu(QLineEdit* edit);

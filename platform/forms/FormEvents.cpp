@@ -12,6 +12,11 @@ std::vector<std::shared_ptr<const HandlerListener>>& listeners() {
     return all;
 }
 
+std::string& runningName() {
+    static std::string name;
+    return name;
+}
+
 template <class Call>
 void tellEach(bool reversed, const Call& call) {
     std::vector<std::shared_ptr<const HandlerListener>> told = listeners();
@@ -35,6 +40,7 @@ Listening::Listening(HandlerListener listener)
 Listening::~Listening() { std::erase(listeners(), listener_); }
 
 void TellHandlerStarted() {
+    runningName().clear();
     tellEach(false, [](const HandlerListener& l) {
         if (l.started) l.started();
     });
@@ -51,3 +57,7 @@ void TellBoxOpening() {
         if (l.boxOpening) l.boxOpening();
     });
 }
+
+void NameRunningHandler(std::string name) { runningName() = std::move(name); }
+
+const std::string& RunningHandlerName() { return runningName(); }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 struct HandlerListener {
     std::function<void()> started = {};
@@ -33,5 +34,10 @@ private:
 
 // Told by the forms.
 void TellHandlerStarted();
+// What the running handler's work is called where the user meets it (a
+// button's caption, "Pegar", "borrar la fila 3"), for those that name it (an
+// undo step); empty until the handler names it. A start forgets the last name.
+void NameRunningHandler(std::string name);
+const std::string& RunningHandlerName();
 void TellHandlerEnded(bool endedWell);
 void TellBoxOpening();

@@ -61,6 +61,13 @@ void RunHandler(const std::function<void()>& handler) {
     TellHandlerEnded(endedWell);
 }
 
+FormAttachment AttachAll(std::vector<FormAttachment> each) {
+    return [each = std::move(each)](TForm& form) {
+        for (const FormAttachment& attach : each)
+            if (attach) attach(form);
+    };
+}
+
 // ---- TForm ----
 
 TForm::TForm(TComponent*) : window_(std::make_unique<QWidget>()) { ShowAsFrame(window_.get()); }

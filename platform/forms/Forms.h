@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "forms/Controls.h"
+#include "forms/FormEvents.h"
 #include "text/AnsiString.h"
 #include "text/Exceptions.h"
 
@@ -78,6 +79,9 @@ struct ControlLayout {
 // What another layer adds to a window once its controls are built, given in
 // its layout (.attach = WithChart(...)); called once per form.
 using FormAttachment = std::function<void(TForm& form)>;
+
+// Several attachments, attached in order: .attach = AttachAll({WithChart(...), ...}).
+FormAttachment AttachAll(std::vector<FormAttachment> each);
 
 template <class F>
 struct FormLayout {
@@ -177,12 +181,17 @@ void TApplication::CreateForm(F** reference) {
                              row.create,
                              [form, bind = row.bind](TControl* created) { bind(*form, created); }};
         if (options.onClick) {
-            control.settings.onClick = [form, handler = options.onClick](TObject* sender) {
-                RunHandler([&] { (form->*handler)(sender); });
+            control.settings.onClick = [form, handler = options.onClick,
+                                        caption = options.caption](TObject* sender) {
+                RunHandler([&] {
+                    NameRunningHandler(caption);
+                    (form->*handler)(sender);
+                });
             };
         }
         if (options.onPaste) {
             control.settings.onPaste = [form, handler = options.onPaste](TObject* sender) {
+                NameRunningHandler("Pegar");
                 (form->*handler)(sender);
             };
         }

@@ -83,8 +83,9 @@ Stroke namedKey(QString name) {
         stroke.kind = Stroke::Kind::Release;
         name.chop(3);
     }
-    for (const auto& [prefix, modifier] :
-         {std::pair{"Alt+", Qt::AltModifier}, {"Ctrl+", Qt::ControlModifier}}) {
+    for (const auto& [prefix, modifier] : {std::pair{"Alt+", Qt::AltModifier},
+                                           {"Ctrl+", Qt::ControlModifier},
+                                           {"Shift+", Qt::ShiftModifier}}) {
         if (name.startsWith(prefix)) {
             stroke.modifiers |= modifier;
             name.remove(0, qsizetype(std::char_traits<char>::length(prefix)));
@@ -94,7 +95,9 @@ Stroke namedKey(QString name) {
         {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
         {"Enter", Qt::Key_Enter},   {"Space", Qt::Key_Space},     {"Backspace", Qt::Key_Backspace},
         {"Escape", Qt::Key_Escape}, {"Alt", Qt::Key_Alt},         {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},       {"End", Qt::Key_End}};
+        {"Right", Qt::Key_Right},   {"Home", Qt::Key_Home},       {"End", Qt::Key_End},
+        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},       {"F2", Qt::Key_F2},
+        {"Delete", Qt::Key_Delete}};
     if (const auto found = keys.find(name); found != keys.end()) {
         stroke.key = found->second;
         if (stroke.key == Qt::Key_Enter) stroke.modifiers |= Qt::KeypadModifier;

@@ -157,8 +157,8 @@ QWidget* FocusedWidget();
 // sends the next key before any other event is handled. Text is typed as it
 // stands; a name in braces is one key: {Tab}, {Backtab}, {Return}, {Enter}
 // (the keypad's), {Space}, {Backspace}, {Escape}, {Left}, {Right}, {Home},
-// {End}, or a letter or one of those
-// with Alt+ or Ctrl+ ({Alt+A}, {Ctrl+V}). A held key: {Alt down} and {Alt up},
+// {End}, {Up}, {Down}, {F2}, {Delete}, or a letter or one of those
+// with Alt+, Ctrl+ or Shift+ ({Alt+A}, {Ctrl+V}, {Ctrl+Shift+Z}). A held key: {Alt down} and {Alt up},
 // and " held" after a key for the repeats it sends ({Alt held}, {Alt+A held}).
 void Keys(const std::string& keys, int pause = 0);
 

@@ -7,12 +7,16 @@
 #include <QtGlobal>
 
 #include "forms/Forms.h"
+#include "sound/TonePlayer.h"
 #include "text/Conversions.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Offscreen unless a display is asked for (QT_QPA_PLATFORM=xcb).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // Where no one listens: a walk's tones are planned, not played (the sound
+    // tests play theirs, platform/chart/tests/ChartSoundTest.cpp).
+    TonePlayer::instance().allow(false);
     TApplication application;
     Application = &application;
     application.Initialize();

@@ -20,7 +20,7 @@ set_tests_properties(switched_off PROPERTIES DISABLED TRUE)
 add_test(NAME passes COMMAND sh -c "echo skip nothing")
 add_test(NAME fails COMMAND sh -c "echo skipped nothing; exit 1")
 CMAKE
-cmake -S "$work" -B "$work/build" >/dev/null
+cmake -S "$work" -B "$work/build" -G Ninja >/dev/null
 ctest --test-dir "$work/build" --output-junit "$work/results.xml" >/dev/null 2>&1 || true
 listed=$(python3 "$source_dir/scripts/skipped-tests" "$work/results.xml")
 expected="Skipped tests (3):

@@ -13,6 +13,21 @@ mapfile -t programs < <(find "$prefix/bin" -type f -executable -printf '%f\n' | 
 status=0
 bash "$(dirname "$0")/check_install.sh" "$prefix" "$source_dir" "$version" "${programs[@]}" || status=1
 bash "$(dirname "$0")/check_documents.sh" "$prefix" "$version" "${programs[@]}" || status=1
+# The programs are installed stripped: a debug build's notes are no user's.
+for program in "${programs[@]}"; do
+  ! readelf --section-headers "$prefix/bin/$program" | grep -q '\.debug_info' ||
+    { echo "FAIL: $program is installed with its debugging information"; status=1; }
+done
+# The charts' sound plugin, where the programs look for it, stripped too.
+plugins=("$prefix"/lib/*/programas-numericos/libplatform_sound_pulse.so "$prefix"/lib/programas-numericos/plugins/libplatform_sound_pulse.so)
+found=0
+for plugin in "${plugins[@]}"; do
+  [ -f "$plugin" ] || continue
+  found=1
+  ! readelf --section-headers "$plugin" | grep -q '\.debug_info' ||
+    { echo "FAIL: $plugin is installed with its debugging information"; status=1; }
+done
+[ $found = 1 ] || { echo "FAIL: the sound plugin is not installed"; status=1; }
 # Nothing in the software centres that no installed program backs.
 for metainfo in "$prefix"/share/metainfo/*; do
   [ -e "$metainfo" ] || continue

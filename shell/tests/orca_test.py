@@ -61,20 +61,22 @@ FALSE_NOTES = ("Selection deleted", "Text unselected")
 # from the keyboard, then the key). Each visit: the keys that reach the
 # control, the key that opens its menu and the entry current then, and moves
 # in the menu, each with the entry reached and its place as where-am-I
-# (KP_Enter) gives it, once. An entry with a key is read with it.
+# (KP_Enter) gives it, once. An entry with a key is read with it. The grid's
+# menu: Copiar, Copiar todo, Pegar filas; Borrar filas; Deshacer, Rehacer;
+# Gráfica… (7); an edit's: Qt's seven, then Gráfica… (8).
 Visit = namedtuple("Visit", "reach open first moves")
 UNDO, CHART, COPY = "Deshacer\tControl+Z", "Gráfica…\tF11", "Copiar\tControl+C"
 MENU_ORDERS = {
     "student_grades": [
         # From Nombre, holding a text: an edit's menu, then the grid's, then the edit's again.
         [Visit("", "shift+F10", UNDO, [("Up", CHART, "8 of 8")]),
-         Visit("Tab Tab", "shift+F10", COPY, [("Up", CHART, "4 of 4"), ("Up", "Pegar filas\tControl+V", "3 of 4")]),
+         Visit("Tab Tab", "shift+F10", COPY, [("Up", CHART, "7 of 7"), ("Up", "Deshacer: Agregar\tControl+Z", "5 of 7")]),
          Visit("shift+Tab shift+Tab", "Menu", UNDO, [("Up", CHART, "8 of 8")])],
         # The grid's first, by the Menu key, then the edit's, then the grid's again.
-        [Visit("Tab Tab", "Menu", COPY, [("Down", "Copiar todo", "2 of 4")]),
+        [Visit("Tab Tab", "Menu", COPY, [("Down", "Copiar todo", "2 of 7")]),
          # Its text, selected as Shift+Tab left it, has nothing more to select: Borrar is above.
          Visit("shift+Tab shift+Tab", "shift+F10", UNDO, [("Up", CHART, "8 of 8"), ("Up", "Borrar", "6 of 8")]),
-         Visit("Tab Tab", "Menu", COPY, [("Up", CHART, "4 of 4")])],
+         Visit("Tab Tab", "Menu", COPY, [("Up", CHART, "7 of 7")])],
     ],
 }
 
@@ -118,10 +120,16 @@ SCRIPTS = {
         Step("keys:shift+Tab", []),
         Step("type:9", []),
         Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria; Nota 9. Foco en Nombre"]),
-        Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart", "2 alumnos: Ana 12; Ana Maria 9"],
+        # The description ends with the chart's keys.
+        Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart",
+                          "2 alumnos: Ana 12; Ana Maria 9. Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
-        Step("keys:Right", ["Ana: 12", "1 de 2"]),
+        # The session has no sound server: the first tone finds none, and the
+        # window says so once.
+        Step("keys:Right", ["Ana: 12", "1 de 2", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
         Step("keys:Right", ["Ana Maria: 9", "2 de 2"]),
+        Step("keys:m", ["notification Sonido desactivado"]),
+        Step("keys:m", ["notification Sonido activado"]),
         Step("keys:Home", ["Ana: 12", "1 de 2"]),
         Step("keys:Left", ["notification Primero"], never=["Ana: 12"]),  # an end of the walk
         Step("keys:End", ["Ana Maria: 9", "2 de 2"]),
@@ -200,7 +208,8 @@ SCRIPTS = {
         # The chart opened from the field: its window, its picture with its
         # description once, its last element; closed, the keyboard is back in the field.
         Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
-                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237"],
+                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237. "
+                          "Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
         Step("keys:End", ["Y = 1.33333337306976x +0.666666626930237", "4 de 4"]),
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),

@@ -38,8 +38,11 @@ def run_privately(script, argv, inside, limit, prefix):
     # process's child, to be killed with its group and reaped here.
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     runtime = tempfile.mkdtemp(prefix=prefix)
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{inside: "1"})
-    for variable in INHERITED:
+    # No sound server in the session: an address where none listens, so a
+    # chart's first tone finds none and libpulse starts none in its place.
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, PULSE_SERVER=f"unix:{runtime}/no-sound-server",
+               **{inside: "1"})
+    for variable in INHERITED + ("PULSE_SINK",):
         env.pop(variable, None)
     session = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(script), *argv],
                                env=env, start_new_session=True, stdin=subprocess.DEVNULL)

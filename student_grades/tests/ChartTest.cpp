@@ -55,6 +55,19 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
     const auto clicking = [](TButton* TForm1::*button) {
         return [=] { return WithReplies({}, [=] { Click(Form1->*button); }); };
     };
+    // Keys on the grid's cell (row and column from 1), its window active again.
+    const auto onGrid = [](int row, int col, const char* keys) {
+        return [=] {
+            Form1->Window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+            Form1->GrdAlumnos->SetFocus();
+            QTableWidget* table = Form1->GrdAlumnos->Table();
+            table->selectionModel()->setCurrentIndex(
+                table->model()->index(row - 1, col - 1),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return WithReplies({}, [=] { Keys(keys); });
+        };
+    };
     const struct {
         const char* step;
         std::function<std::vector<ModalBox>()> act;
@@ -78,6 +91,17 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
          adding("Dora", "8"),
          false,
          {{"Ana", 9.5}, {"Carla", 7}, {"Bruno", 4}, {"Dora", 8}}},
+        {"a grade changed in place",
+         onGrid(2, 2, "{F2}5{Return}"),
+         false,
+         {{"Ana", 9.5}, {"Carla", 5}, {"Bruno", 4}, {"Dora", 8}}},
+        {"a grade refused in place",
+         onGrid(2, 2, "{F2}x{Return}"),
+         true,
+         {{"Ana", 9.5}, {"Carla", 5}, {"Bruno", 4}, {"Dora", 8}}},
+        {"a row removed", onGrid(1, 1, "{Delete}"), false, {{"Carla", 5}, {"Bruno", 4}, {"Dora", 8}}},
+        {"an undo", onGrid(1, 1, "{Ctrl+Z}"), false, {{"Ana", 9.5}, {"Carla", 5}, {"Bruno", 4}, {"Dora", 8}}},
+        {"a redo", onGrid(1, 1, "{Ctrl+Y}"), false, {{"Carla", 5}, {"Bruno", 4}, {"Dora", 8}}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
@@ -116,7 +140,8 @@ TEST_F(AlumnosChart, ReadsAtAGlance) {
 TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     QTableWidget* table = Form1->GrdAlumnos->Table();
     QApplication::clipboard()->clear();  // nothing to paste yet
-    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "Gráfica…"});
+    ExpectMenuByEveryWay(table, {"[Copiar]", "[Copiar todo]", "[Pegar filas]", "[Borrar filas]", "[Deshacer]",
+                                 "[Rehacer]", "Gráfica…"});
     ASSERT_TRUE(add("Carla", "7").empty());
     ASSERT_TRUE(add("Ana", "9.5").empty());
     for (MenuWay way : EveryMenuWay()) {
@@ -128,7 +153,8 @@ TEST_F(AlumnosChart, TheGridsMenuCopiesTheSelectedStudentsOrAllOfThem) {
     // The empty row the grid keeps below the students is never copied.
     table->setCurrentCell(2, 0);
     EXPECT_EQ(MenuEntries(OpenMenu(table, MenuWay::ShiftF10)),
-              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar filas", "Gráfica…"}));
+              (std::vector<std::string>{"[Copiar]", "Copiar todo", "Pegar filas", "[Borrar filas]",
+                                        "Deshacer: Agregar", "[Rehacer]", "Gráfica…"}));
 }
 
 // Run on the screens the build gives it (a 1280x1024 screen at scale 1 and a

@@ -23,6 +23,7 @@
 
 #include "ChartSamples.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
 #include "testing/FormTesting.h"
@@ -104,7 +105,9 @@ TEST_F(ChartWindowTest, IsAFrameNamedByItsTitleAroundAPictureWithTheDescription)
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role(), QAccessible::Chart);
     EXPECT_EQ(picture->text(QAccessible::Name), QString("Puntos y recta de regresión"));
-    EXPECT_EQ(picture->text(QAccessible::Description), QString("3 puntos; recta Y = 2 X + 1"));
+    // The description, then the keys that walk it and play it.
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              QString("3 puntos; recta Y = 2 X + 1. Flechas: recorrer; Espacio: escuchar; M: silencio"));
     QAccessibleInterface* holder = picture->parent();
     while (holder && holder != frame) holder = holder->parent();
     EXPECT_EQ(holder, frame);
@@ -173,7 +176,7 @@ TEST_F(ChartWindowTest, FollowsANewModelAtOnce) {
     FindChart(&owner)->setModel(next);
     EXPECT_EQ(chart->model(), next);
     // Said once, by the picture, not by its window too.
-    EXPECT_EQ(chart->view()->accessibleDescription(), QString("4 puntos"));
+    EXPECT_EQ(chart->view()->accessibleDescription(), "4 puntos. " + ChartKeysText());
     EXPECT_EQ(chart->accessibleDescription(), QString());
     // Drawn as such: the new point's dot on the view.
     QCoreApplication::processEvents();
@@ -201,7 +204,7 @@ TEST_F(ChartWindowTest, EscapeClosesIt) {
     EXPECT_TRUE(reopened->isVisible());
     EXPECT_FALSE(reopened->closed());
     EXPECT_EQ(reopened->model().points.size(), 2u);
-    EXPECT_EQ(reopened->view()->accessibleDescription(), QString("2 puntos"));
+    EXPECT_EQ(reopened->view()->accessibleDescription(), "2 puntos. " + ChartKeysText());
     EXPECT_EQ(owner.children().size(), 1) << "the closed window is gone, the new one alone";
 }
 
