@@ -366,9 +366,8 @@ TEST_F(ArregloWindow, ALongValueIsShortenedInsideItsDigitsInTheListAndTheNewLine
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
     EXPECT_EQ(list->item(99)->text(), "-1.17549435082229E-38");
     const QString shown = ExpectItemShortenedAndWhole(list, list->model()->index(99, 0));
-    EXPECT_TRUE(shown.startsWith("-1.1")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…E-38")))
-        << "the exponent is lost: " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("≈-1.1"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("E-38"))) << "the exponent is lost: " << shown.toStdString();
     EXPECT_EQ(ToolTipAt(list->viewport(), list->visualItemRect(list->item(98)).center()), "");
 }
 

@@ -122,4 +122,11 @@ TEST_F(ComplejosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
     ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
+// Where the screen has no room beside the window, the chart opens over what
+// the window leaves empty, never over a control.
+TEST_F(ComplejosChart, TheChartLeavesEveryControlInSightOnEveryScreen) {
+    const auto& b = TForm1::TFORM1.bounds;
+    ExpectTheChartLeavesEveryControlInSightOnEveryScreen(Form1, QRect(b.left, b.top, b.width, b.height));
+}
+
 }  // namespace

@@ -322,8 +322,8 @@ TEST_F(RegresionWindow, ASixtyDigitCoordinateIsShownFromItsBeginningWithItsExpon
     const std::string stored = Form1->GrdPuntos->Cells(1, 1).str();
     EXPECT_EQ(stored, "1.23456789182729E29");  // the float nearest
     const QString shown = ExpectItemShortenedAndWhole(table, table->model()->index(0, 0));
-    EXPECT_TRUE(shown.startsWith("1.2")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…E29"))) << "the exponent is lost: " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("≈1.2"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("E29"))) << "the exponent is lost: " << shown.toStdString();
 }
 
 AnsiString equationBefore;

@@ -227,9 +227,8 @@ TEST_F(PuntosWindow, AResultTooLongForItsLabelIsShortenedInsideItsDigitsAndIsWho
     calculate({"0", "0", "3", "4"});  // wider than the label's 105 pixels
     EXPECT_EQ(ecuacion->text(), "Y = 1.33333337306976x +0");
     const QString shown = ExpectLabelShortenedAndWhole(ecuacion);
-    EXPECT_TRUE(shown.startsWith("Y = 1.3")) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("…x +0")))
-        << "the intercept is cut: " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Y = ≈1.3"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("x +0"))) << "the intercept is cut: " << shown.toStdString();
     expectDesignedSize(Form1->lblEcuacion);
 
     // At the float range's ends: from the beginning, whole in the tooltip and the copy.

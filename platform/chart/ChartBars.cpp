@@ -4,6 +4,7 @@
 #include <QFont>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "chart/ChartLayoutParts.h"
 #include "forms/QtBridge.h"
@@ -80,8 +81,10 @@ QRectF barPlot(const ChartLayout& layout, const std::vector<ChartTick>& ticks, d
         QRectF(QPointF(bounds.left() + left, top + 1), QPointF(bounds.right() - Pad - halfTick, bottom)));
 }
 
-// The value beyond the end of bar i (before its start when negative), if it
-// is clear of the bars and the other values.
+// The value of bar i where it is clear of the other bars and the texts:
+// beyond the end of the bar (before its start when negative), else inside
+// it at its end, else on the other side of the axis, at 0, else beyond the
+// neighbours it reaches. False where none is free.
 bool placeValue(ChartLayout& layout, const ChartModel& model, int i, Obstacles& obstacles,
                 const QFontMetricsF& metrics) {
     const double height = model.bars[i].height;
@@ -89,20 +92,62 @@ bool placeValue(ChartLayout& layout, const ChartModel& model, int i, Obstacles& 
     const QRectF& inside = layout.plot;
     const QString value = ValueText(height);
     const QRectF bar = layout.barRect(i, height);
+    const bool across = layout.across(), negative = height < 0;
+    const double zero = across ? layout.mapX(0) : layout.mapY(0);
     QRectF box = TextBox(value, metrics);
     box.moveCenter(bar.center());
-    if (layout.across())
-        height >= 0 ? box.moveLeft(bar.right() + Gap) : box.moveRight(bar.left() - Gap);
-    else
-        height >= 0 ? box.moveBottom(bar.top() - Gap) : box.moveTop(bar.bottom() + Gap);
-    if (!layout.across()) {  // over a bar at an edge, shifted inwards
+    if (!across) {  // over a bar at an edge, shifted inwards
         if (box.left() < inside.left()) box.moveLeft(inside.left());
         if (box.right() > inside.right()) box.moveRight(inside.right());
     }
-    if (!inside.contains(box) || obstacles.hit(box)) return false;
-    obstacles.boxes.push_back(box);
-    layout.labels.push_back({ChartLabel::Kind::Value, i, value, box});
-    return true;
+    QRectF beyond = box, within = box, opposite = box;
+    if (across && !negative) {
+        beyond.moveLeft(bar.right() + Gap);
+        within.moveRight(bar.right() - Gap);
+        opposite.moveRight(zero - Gap);
+    } else if (across) {
+        beyond.moveRight(bar.left() - Gap);
+        within.moveLeft(bar.left() + Gap);
+        opposite.moveLeft(zero + Gap);
+    } else if (!negative) {
+        beyond.moveBottom(bar.top() - Gap);
+        within.moveTop(bar.top() + Gap);
+        opposite.moveTop(zero + Gap);
+    } else {
+        beyond.moveTop(bar.bottom() + Gap);
+        within.moveBottom(bar.bottom() - Gap);
+        opposite.moveBottom(zero - Gap);
+    }
+    // Last, where the rows (columns) are thinner than a text, beyond the
+    // bars beside it that the text reaches.
+    QRectF clearOfAll = beyond;
+    for (std::size_t j = 0; j < model.bars.size(); ++j) {
+        if (!std::isfinite(model.bars[j].height) || (model.bars[j].height < 0) != negative) continue;
+        const QRectF other = layout.barRect(static_cast<int>(j), model.bars[j].height);
+        if (across && other.top() < clearOfAll.bottom() && other.bottom() > clearOfAll.top()) {
+            if (!negative && other.right() + Gap > clearOfAll.left())
+                clearOfAll.moveLeft(other.right() + Gap);
+            if (negative && other.left() - Gap < clearOfAll.right()) clearOfAll.moveRight(other.left() - Gap);
+        } else if (!across && other.left() < clearOfAll.right() && other.right() > clearOfAll.left()) {
+            if (!negative && other.top() - Gap < clearOfAll.bottom())
+                clearOfAll.moveBottom(other.top() - Gap);
+            if (negative && other.bottom() + Gap > clearOfAll.top()) clearOfAll.moveTop(other.bottom() + Gap);
+        }
+    }
+    // Inside only where the bar holds it whole.
+    const QRectF places[] = {beyond, bar.contains(within) ? within : QRectF(), opposite, clearOfAll};
+    // Along the value axis inside the plot; across it, a row thinner than a
+    // line of text at the plot's edge may reach past the frame, not the chart.
+    const QRectF room = across ? QRectF(inside.left(), layout.titleArea.bottom(), inside.width(),
+                                        layout.bounds.bottom() - layout.titleArea.bottom())
+                               : inside;
+    for (const QRectF& place : places) {
+        if (place.isEmpty() || !room.contains(place) || obstacles.hitOtherThan(place, bar)) continue;
+        obstacles.boxes.push_back(place);
+        layout.labels.push_back({ChartLabel::Kind::Value, i, value, place});
+        return true;
+    }
+    return false;
 }
 
 // Bar i's name, cut (if ever) at its end, its whole in the tooltip: under the
@@ -135,34 +180,61 @@ int slotsFor(const ChartLayout& layout, double needed) {
     return std::max(1, RoundEvery(layout.barSlot, needed));
 }
 
+// The largest and the smallest bar, first and last of equals: labelled
+// however dense the chart, so its range is read without a tooltip.
+std::vector<int> extremesOf(const ChartModel& model) {
+    int largest = -1, smallest = -1;
+    for (int i = 0; i < static_cast<int>(model.bars.size()); ++i) {
+        const double height = model.bars[i].height;
+        if (!std::isfinite(height)) continue;
+        if (largest < 0 || height > model.bars[largest].height) largest = i;
+        if (smallest < 0 || height < model.bars[smallest].height) smallest = i;
+    }
+    if (largest < 0) return {};
+    if (largest == smallest) return {largest};
+    return {largest, smallest};
+}
+
+// Bar i's name and value, both or neither, so that a name never reads
+// against another bar's value.
+bool placeBoth(ChartLayout& layout, const ChartModel& model, int i, double names, Obstacles& obstacles,
+               Obstacles& taken, const QFontMetricsF& metrics) {
+    const std::size_t labels = layout.labels.size();
+    const std::size_t marks = obstacles.boxes.size(), texts = taken.boxes.size();
+    if (placeValue(layout, model, i, obstacles, metrics) &&
+        placeName(layout, model, i, names - 4, taken, metrics))
+        return true;
+    layout.labels.resize(labels);
+    obstacles.boxes.resize(marks);
+    taken.boxes.resize(texts);
+    return false;
+}
+
 // Across, each bar is a row: its name before it, its value after it. Where
-// every row has a line of text, each row is named, and its value is shown
-// where it has room (a value with none, beside a negative bar in a narrow
-// chart, is left to the tooltip). Where the rows are thinner than that, every
-// second (or fifth, tenth...) row is labelled, with both or neither, so a
-// name never reads against another bar's value. Never a value without its name.
+// every row has room for its ring and a line of text, each row is named, and
+// its value is shown beside the bar, inside it or across the axis, wherever
+// one is free. Where the rows are thinner than that, the largest and the
+// smallest are labelled and every second (or fifth, tenth...) row, with both
+// name and value or neither. Never a value without its name.
 void labelRows(ChartLayout& layout, const ChartModel& model, double names, Obstacles& obstacles,
                Obstacles& taken, const QFontMetricsF& metrics) {
     const int every = slotsFor(layout, RowHeight(metrics));
-    for (int i = 0; i < static_cast<int>(model.bars.size()); i += every) {
-        if (every == 1) {
+    if (every == 1) {
+        for (int i = 0; i < static_cast<int>(model.bars.size()); ++i)
             if (placeName(layout, model, i, names - 4, taken, metrics))
                 placeValue(layout, model, i, obstacles, metrics);
-            continue;
-        }
-        const std::size_t labels = layout.labels.size();
-        const std::size_t marks = obstacles.boxes.size(), texts = taken.boxes.size();
-        if (placeValue(layout, model, i, obstacles, metrics) &&
-            placeName(layout, model, i, names - 4, taken, metrics))
-            continue;
-        layout.labels.resize(labels);
-        obstacles.boxes.resize(marks);
-        taken.boxes.resize(texts);
+        return;
     }
+    const std::vector<int> extremes = extremesOf(model);
+    for (const int i : extremes) placeBoth(layout, model, i, names, obstacles, taken, metrics);
+    for (int i = 0; i < static_cast<int>(model.bars.size()); i += every)
+        if (std::find(extremes.begin(), extremes.end(), i) == extremes.end())
+            placeBoth(layout, model, i, names, obstacles, taken, metrics);
 }
 
 // Up, the names are the index axis: labelled at a round step (0 5 10 ...),
-// and the values over the bars at a multiple of it, where they are clear.
+// and the values over the bars at a multiple of it, where they are clear; the
+// largest and the smallest value first, however dense, read against that axis.
 void labelColumns(ChartLayout& layout, const ChartModel& model, Obstacles& obstacles, Obstacles& taken,
                   const QFontMetricsF& metrics) {
     const int count = static_cast<int>(model.bars.size());
@@ -177,7 +249,11 @@ void labelColumns(ChartLayout& layout, const ChartModel& model, Obstacles& obsta
     const int names = slotsFor(layout, widestName + 4);
     const int values = names * std::max(1, RoundEvery(names * layout.barSlot, widestValue + 2, names));
     for (int i = 0; i < count; i += names) placeName(layout, model, i, room, taken, metrics);
-    for (int i = 0; i < count; i += values) placeValue(layout, model, i, obstacles, metrics);
+    const std::vector<int> extremes = values > 1 ? extremesOf(model) : std::vector<int>{};
+    for (const int i : extremes) placeValue(layout, model, i, obstacles, metrics);
+    for (int i = 0; i < count; i += values)
+        if (std::find(extremes.begin(), extremes.end(), i) == extremes.end())
+            placeValue(layout, model, i, obstacles, metrics);
 }
 
 }  // namespace
@@ -207,14 +283,21 @@ void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const 
     for (std::size_t i = 0; i < model.bars.size(); ++i)
         if (std::isfinite(model.bars[i].height))
             obstacles.boxes.push_back(layout.barRect(static_cast<int>(i), model.bars[i].height));
-    // Names keep clear of each other and of the value axis's labels.
+    // Names keep clear of each other and of the value axis's labels; so do
+    // the values.
     Obstacles taken;
     for (const ChartTick& tick : layout.valueTicks())
-        if (tick.labelled) taken.boxes.push_back(tick.box);
+        if (tick.labelled) {
+            taken.boxes.push_back(tick.box);
+            obstacles.boxes.push_back(tick.box);
+        }
     if (across)
         labelRows(layout, model, names, obstacles, taken, metrics);
     else
         labelColumns(layout, model, obstacles, taken, metrics);
+    // In the bars' order, whichever was placed first.
+    std::stable_sort(layout.labels.begin(), layout.labels.end(),
+                     [](const ChartLabel& a, const ChartLabel& b) { return a.item < b.item; });
 }
 
 ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
@@ -227,12 +310,13 @@ ChartTip BarToolTip(const ChartModel& model, const ChartLayout& layout, QPointF 
                          layout.barSlot)
                 : QRectF(from, layout.plot.top(), layout.barSlot, layout.bounds.bottom() - layout.plot.top());
         if (!slot.contains(at)) continue;
-        return {ToQString(TipOf(model.bars[i])), slot};
+        return {ToQString(TipOf(model.bars[i])), slot,
+                ChartElement{ChartElement::Kind::Bar, static_cast<int>(i)}};
     }
     return {};
 }
 
-double RowHeight(const QFontMetricsF& metrics) { return metrics.height() + 2; }
+double RowHeight(const QFontMetricsF& metrics) { return metrics.height() + 6; }
 
 }  // namespace ChartLayoutParts
 

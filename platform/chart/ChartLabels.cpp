@@ -43,6 +43,14 @@ bool Obstacles::hit(const QRectF& box) const {
     return false;
 }
 
+bool Obstacles::hitOtherThan(const QRectF& box, const QRectF& own) const {
+    for (const QRectF& other : boxes)
+        if (other != own && other.intersects(box)) return true;
+    for (const Stroke& stroke : strokes)
+        if (strokeHits(stroke, box)) return true;
+    return false;
+}
+
 QRectF TextBox(const QString& label, const QFontMetricsF& metrics) {
     return QRectF(0, 0, metrics.horizontalAdvance(label) + 4, metrics.height());
 }
@@ -92,13 +100,13 @@ std::vector<QRectF> placesAround(QPointF p, double d, double w, double h) {
 }  // namespace
 
 bool PlaceNearPoint(QRectF& box, QPointF p, const QRectF& inside, const Obstacles& obstacles,
-                    const std::vector<QPointF>& others) {
+                    const std::vector<QPointF>& others, const std::function<bool(const QRectF&)>& allowed) {
     // Clear of the point's own mark and ring by a pixel, then a little further:
     // further still it would stand for another place.
     for (const double d : {PointRadius + 3, PointRadius + 6, PointRadius + 10}) {
         for (const QRectF& candidate : placesAround(p, d, box.width(), box.height())) {
             if (inside.contains(candidate) && !obstacles.hit(candidate) &&
-                nearestIsOwn(candidate, p, others)) {
+                nearestIsOwn(candidate, p, others) && (!allowed || allowed(candidate))) {
                 box = candidate;
                 return true;
             }

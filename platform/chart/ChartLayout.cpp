@@ -102,13 +102,26 @@ ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFo
     return layout;
 }
 
+QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible) {
+    if (layout.empty || layout.kind != ChartLayout::Kind::Bars || !layout.across() || layout.xTicks.empty())
+        return {};
+    // From the frame's bottom edge to below the tick labels, as the layout has
+    // them under the plot.
+    double bottom = layout.plot.bottom();
+    for (const ChartTick& tick : layout.xTicks)
+        if (tick.labelled) bottom = std::max(bottom, tick.box.bottom());
+    const QRectF own(layout.bounds.left(), layout.plot.bottom(), layout.bounds.width(),
+                     std::ceil(bottom + Gap) - layout.plot.bottom());
+    if (visible.contains(own) || !visible.intersects(layout.bounds)) return {};
+    // Moved by whole pixels, so it is drawn as sharp as the axis's own row.
+    return own.translated(0, std::floor(visible.bottom() - own.bottom()));
+}
+
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     if (layout.empty) return {};
-    // A legend shortened to fit its row is read whole over it.
-    if (layout.legend.contains(at) && HasFiniteLine(model)) {
-        const QString whole = ToQString(model.line->label);
-        return layout.legendText == whole ? ChartTip{} : ChartTip{whole, layout.legend};
-    }
+    // The legend names the line, whole where its row cuts it.
+    if (layout.legend.contains(at) && HasFiniteLine(model))
+        return {ToQString(model.line->label), layout.legend, ChartElement{ChartElement::Kind::Line, 0}};
     return layout.kind == ChartLayout::Kind::Bars ? BarToolTip(model, layout, at)
                                                   : PlaneToolTip(model, layout, at);
 }

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartAxis.h"
@@ -70,13 +71,23 @@ struct ChartLayout {
 ChartLayout LayOutChart(const ChartModel& model, const QRectF& bounds, const QFont& font);
 
 // What hovering at a point of the chart shows: the name and values of the bar
-// (its slot, its name or its value) or of the points there, text "" for none;
-// and the area it holds for, which the pointer leaves to hide it.
+// (its slot, its name or its value) or of the points there, a segment's label
+// (on the segment or its label), the line's equation (on the line or its
+// legend), text "" for none; the area it holds for, which the pointer leaves
+// to hide it; and the element it names, which it stands beside.
 struct ChartTip {
     QString text;
     QRectF area;
+    std::optional<ChartElement> element = {};
 };
 ChartTip ChartToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at);
+
+// Where a chart that scrolls (a class across, taller than its window) draws
+// its value axis while the axis's own row is out of sight: a band at the
+// bottom of the part in sight (visible, in the layout's pixels) with the
+// frame's bottom edge, the ticks and their labels; empty where the axis is in
+// sight already or the chart has no axis across.
+QRectF PinnedAxisBand(const ChartLayout& layout, const QRectF& visible);
 
 // The least height at which every bar of a chart across has a row of its
 // own, its name and value on it whole; 0 for any other chart. A view shorter

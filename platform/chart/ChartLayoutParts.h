@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "chart/ChartLayout.h"
@@ -68,6 +69,8 @@ struct Obstacles {
     std::vector<Stroke> strokes;
 
     bool hit(const QRectF& box) const;
+    // The same, but for one box of them (a bar its value stands in).
+    bool hitOtherThan(const QRectF& box, const QRectF& own) const;
 };
 
 // A label's box at the origin: its text and a margin.
@@ -83,8 +86,15 @@ QRectF PointBox(QPointF centre);
 // A point's label: beside it, on the first side (upper right first) where it
 // covers nothing, stays inside, and is nearer the point than any of the
 // others; nearest first. False where none is free.
+// Where also allowed(candidate) holds, when given.
 bool PlaceNearPoint(QRectF& box, QPointF point, const QRectF& inside, const Obstacles& obstacles,
-                    const std::vector<QPointF>& others);
+                    const std::vector<QPointF>& others,
+                    const std::function<bool(const QRectF&)>& allowed = nullptr);
+
+// How far the ring round an element reaches beyond its mark and labels
+// (ChartWalk.h): elements this far apart are ringed without covering each
+// other.
+constexpr double RingReach = 5;
 
 // A segment's label: beside its middle, on either side, or further along it.
 bool PlaceBesideSegment(QRectF& box, QPointF a, QPointF b, const QRectF& inside, const Obstacles& obstacles);
@@ -95,7 +105,8 @@ bool PlaceBesideSegment(QRectF& box, QPointF a, QPointF b, const QRectF& inside,
 void LayOutBars(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics);
 void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const QFontMetricsF& metrics);
 
-// The height of a bar's row across: a line of text and a pixel above and below.
+// The height of a bar's row across: a line of text, and room above and below
+// it for the ring round the row (ChartWalk.h) clear of the rows beside it.
 double RowHeight(const QFontMetricsF& metrics);
 
 // What hovering at a point names (ChartToolTip).

@@ -54,6 +54,14 @@ struct ChartModel {
     friend bool operator==(const ChartModel&, const ChartModel&) = default;
 };
 
+// One thing drawn that has a name, as the walk and the mouse reach it.
+struct ChartElement {
+    enum class Kind { Bar, Point, Segment, Line };
+    Kind kind;
+    int item;  // the bar, point or segment; 0 for the line
+    friend bool operator==(const ChartElement&, const ChartElement&) = default;
+};
+
 // What an empty chart says, drawn and in its description.
 inline constexpr char ChartNoData[] = "Sin datos";
 

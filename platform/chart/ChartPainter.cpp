@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ChartWalk.h"
 #include "forms/QtBridge.h"
 
 using namespace ChartMetrics;
@@ -74,13 +75,19 @@ void drawPoints(QPainter& painter, const ChartModel& model, const ChartLayout& l
                 const ChartColours& colours) {
     painter.save();
     painter.setClipRect(layout.plot);
-    // A ring of the background sets each point apart from a line or arrow
-    // under it, even where a palette gives both the same colour.
-    painter.setPen(QPen(colours.background, 1.5));
-    painter.setBrush(colours.marks);
+    // Told from a line or arrow under it by more than colour (a palette may
+    // give both the same): an outline of the ink of its own, and a ring of the
+    // background around that.
+    const double r = PointRadius + 0.75;
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
-        painter.drawEllipse(layout.map(point.x, point.y), PointRadius + 0.75, PointRadius + 0.75);
+        const QPointF at = layout.map(point.x, point.y);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.background);
+        painter.drawEllipse(at, r + 1.25, r + 1.25);
+        painter.setPen(QPen(colours.ink, 1.25));
+        painter.setBrush(colours.marks);
+        painter.drawEllipse(at, r - 0.5, r - 0.5);
     }
     painter.restore();
 }
@@ -182,6 +189,28 @@ void drawMarks(QPainter& painter, const ChartModel& model, const ChartLayout& la
 
 }  // namespace
 
+void PaintPinnedAxis(QPainter& painter, const ChartLayout& layout, const QRectF& band,
+                     const QPalette& palette, const QFont& font) {
+    if (band.isEmpty()) return;
+    const ChartColours colours = ColoursFor(palette);
+    const double shift = band.top() - layout.plot.bottom();
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.fillRect(band, colours.background);
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double edge = snapped(band.top(), scale);
+    painter.setPen(QPen(colours.ink, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPointF(layout.plot.left(), edge), QPointF(layout.plot.right(), edge));
+    for (const ChartTick& tick : layout.xTicks) {
+        const double at = snapped(tick.at, scale);
+        painter.drawLine(QPointF(at, edge), QPointF(at, edge + TickLength));
+        if (tick.labelled)
+            painter.drawText(tick.box.translated(0, shift), Qt::AlignHCenter | Qt::AlignTop, tick.text);
+    }
+    painter.restore();
+}
+
 ChartColours ColoursFor(const QPalette& palette) {
     ChartColours colours;
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
@@ -199,7 +228,7 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model
 }
 
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                const QPalette& palette, const QFont& font) {
+                const QPalette& palette, const QFont& font, const ChartElement* ringed) {
     const ChartColours colours = ColoursFor(palette);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -216,6 +245,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& 
         drawGrid(painter, layout, lines, colours);
         drawAxes(painter, layout, lines, colours);
         drawTicks(painter, layout, lines);
+        if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette);
         drawMarks(painter, model, layout, colours);
     }
     painter.restore();

@@ -30,13 +30,21 @@ ChartColours ColoursFor(const QPalette& palette);
 
 void PaintChart(QPainter& painter, const QRectF& bounds, const ChartModel& model, const QPalette& palette,
                 const QFont& font);
-// The same with the layout made already (the view keeps it for its tooltips).
+// The same with the layout made already (the view keeps it for its tooltips),
+// and the ring round the element the keyboard has reached, where one has.
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                const QPalette& palette, const QFont& font);
+                const QPalette& palette, const QFont& font, const ChartElement* ringed = nullptr);
+
+// The value axis of a chart that scrolls, pinned in the band at the bottom of
+// the part in sight (PinnedAxisBand), over the rows that pass under it.
+void PaintPinnedAxis(QPainter& painter, const ChartLayout& layout, const QRectF& band,
+                     const QPalette& palette, const QFont& font);
 
 // The ring around the element the keyboard has reached (ChartWalk.h): a line
 // of the ink between two bands of the background, so that it stands out at
-// 4.5:1 from whatever lies around it, in any palette; the texts of other
-// elements it reaches are drawn again over it, in the chart's font.
+// 4.5:1 from whatever lies around it, in any palette. It is drawn under every
+// mark and text of the chart (PaintChart does so), so it marks its element and
+// hides no part of it or of its neighbours: an arrow crossing it, a point near
+// the line, the row beside it.
 void PaintFocusRing(QPainter& painter, const ChartLayout& layout, const ChartModel& model,
-                    ChartElement element, const QPalette& palette, const QFont& font);
+                    ChartElement element, const QPalette& palette);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "forms/Look.h"
 
@@ -96,23 +98,92 @@ QRect PlaceBeside(const QRect& owner, QSize preferred, QSize minimum, const QRec
     return least;
 }
 
-QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& available) {
+namespace {
+
+long long covered(const QRect& r, const std::vector<QRect>& kept) {
+    long long total = 0;
+    for (const QRect& k : kept) total += area(r.intersected(k));
+    return total;
+}
+
+// The placed rectangle made taller, up to height, covering no more of kept.
+QRect tallerOver(const QRect& placed, int height, const std::vector<QRect>& kept, const QRect& available) {
     height = std::min(height, available.height());
-    const long long covered = area(placed.intersected(owner));
+    const long long before = covered(placed, kept);
     for (int h = height; h > placed.height(); --h) {
         // Grown down from its top, else up from its bottom; kept on the area.
         for (const int top : {placed.y(), placed.y() + placed.height() - h}) {
             const QRect grown(placed.x(), MoveInto(top, h, available.y(), available.height()), placed.width(),
                               h);
-            if (area(grown.intersected(owner)) <= covered) return grown;
+            if (covered(grown, kept) <= before) return grown;
         }
     }
     return placed;
 }
 
-QRect PlaceChart(const QRect& frame, const QRect& inner, QSize preferred, QSize minimum, int rows,
-                 const QRect& available) {
-    const QRect placed = PlaceBeside(frame, preferred, minimum, available);
+// The places worth trying for a rectangle of size: against an edge of the
+// owner, of a control or of the available area, on either side.
+std::vector<QRect> placesFor(QSize size, const QRect& frame, const std::vector<QRect>& kept,
+                             const QRect& available) {
+    std::vector<int> xs = {frame.x() + frame.width(), frame.x() - size.width(), available.x(),
+                           available.x() + available.width() - size.width()};
+    std::vector<int> ys = {frame.y(), frame.y() + frame.height(), frame.y() - size.height(), available.y(),
+                           available.y() + available.height() - size.height()};
+    for (const QRect& k : kept) {
+        xs.push_back(k.x() + k.width());
+        xs.push_back(k.x() - size.width());
+        ys.push_back(k.y() + k.height());
+        ys.push_back(k.y() - size.height());
+    }
+    const int right = std::max(available.x(), available.x() + available.width() - size.width());
+    const int bottom = std::max(available.y(), available.y() + available.height() - size.height());
+    std::vector<QRect> places;
+    for (const int x : xs)
+        for (const int y : ys)
+            places.emplace_back(
+                QPoint(std::clamp(x, available.x(), right), std::clamp(y, available.y(), bottom)), size);
+    return places;
+}
+
+// Of the places, the one covering the least of kept, then of the owner, then
+// nearest the owner's right side, where a chart opens first.
+QRect bestOf(const std::vector<QRect>& places, const QRect& frame, const std::vector<QRect>& kept) {
+    const QPoint side(frame.x() + frame.width(), frame.y());
+    const auto score = [&](const QRect& r) {
+        return std::make_tuple(covered(r, kept), area(r.intersected(frame)),
+                               (r.topLeft() - side).manhattanLength());
+    };
+    QRect best = places.front();
+    for (const QRect& r : places)
+        if (score(r) < score(best)) best = r;
+    return best;
+}
+
+}  // namespace
+
+QRect Taller(const QRect& placed, int height, const QRect& owner, const QRect& available) {
+    return tallerOver(placed, height, {owner}, available);
+}
+
+QRect PlaceChart(const QRect& frame, const QRect& inner, const std::vector<QRect>& controls, QSize preferred,
+                 QSize minimum, int rows, const QRect& available) {
     const QRect shown(QPoint(inner.left(), frame.top()), QPoint(inner.right(), frame.bottom()));
-    return Taller(placed, rows, shown, available);
+    const QRect placed = PlaceBeside(frame, preferred, minimum, available);
+    if (!placed.intersects(shown)) return Taller(placed, rows, shown, available);
+
+    // Over the owner, then, clear of its caption bar and every control.
+    std::vector<QRect> kept = {
+        QRect(QPoint(inner.left(), frame.top()), QPoint(inner.right(), inner.top() - 1))};
+    for (const QRect& control : controls)
+        kept.push_back(control.translated(inner.topLeft()).intersected(shown));
+    preferred = preferred.boundedTo(available.size());
+    minimum = minimum.boundedTo(preferred);
+    for (double scale = 1;; scale -= 0.05) {
+        QSize size(static_cast<int>(preferred.width() * scale), static_cast<int>(preferred.height() * scale));
+        const bool last = size.width() <= minimum.width() || size.height() <= minimum.height();
+        if (last) size = minimum;
+        const QRect best = bestOf(placesFor(size, frame, kept, available), frame, kept);
+        if (covered(best, kept) == 0) return tallerOver(best, rows, kept, available);
+        if (last) return best;
+    }
 }

@@ -104,6 +104,11 @@ int placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF&
     std::vector<QPointF> at;
     for (const ChartPoint& point : model.points) at.push_back(layout.map(point.x, point.y));
     std::vector<bool> named(model.points.size(), false);
+    // Each point with its label as its ring goes round them: a label is put,
+    // where it can be, so that no ring covers another point or label.
+    std::vector<QRectF> ringed;
+    for (std::size_t i = 0; i < model.points.size(); ++i)
+        ringed.push_back(IsFinite(model.points[i]) ? PointBox(at[i]) : QRectF());
     int missing = 0;
     for (std::size_t i = 0; i < model.points.size(); ++i) {
         const ChartPoint& point = model.points[i];
@@ -121,11 +126,26 @@ int placePointLabels(ChartLayout& layout, const ChartModel& model, const QRectF&
                 named[j] = true;
             }
         }
+        const auto ringRoom = [&](const QRectF& candidate) {
+            const QRectF ring =
+                (PointBox(at[i]) | candidate).adjusted(-RingReach, -RingReach, RingReach, RingReach);
+            for (std::size_t j = 0; j < ringed.size(); ++j) {
+                const QPointF d = at[j] - at[i];
+                if (j != i && !ringed[j].isEmpty() && std::hypot(d.x(), d.y()) >= 1 &&
+                    ring.intersects(ringed[j]))
+                    return false;
+            }
+            return true;
+        };
+        // Where it can, clear of every other point's and label's ring room;
+        // else wherever it is free.
         QRectF box = TextBox(label, metrics);
-        if (!PlaceNearPoint(box, at[i], inside, obstacles, others)) {
+        if (!PlaceNearPoint(box, at[i], inside, obstacles, others, ringRoom) &&
+            !PlaceNearPoint(box, at[i], inside, obstacles, others)) {
             ++missing;
             continue;
         }
+        ringed[i] |= box;
         obstacles.boxes.push_back(SpacedLabel(box));
         layout.labels.push_back({ChartLabel::Kind::Point, static_cast<int>(i), label, box});
     }
@@ -171,35 +191,93 @@ void LayOutPlane(ChartLayout& layout, const ChartModel& model, double top, const
     }
 }
 
+namespace {
+
+double distanceTo(QPointF at, QPointF a, QPointF b) {
+    const QPointF along = b - a, off = at - a;
+    const double length2 = QPointF::dotProduct(along, along);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(off, along) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = off - along * t;
+    return std::hypot(d.x(), d.y());
+}
+
+// The pointer's reach beyond a stroke's edge: a line two pixels wide is hit
+// without aiming at the pixel.
+constexpr double StrokeReach = 4;
+
+// A named segment or its label under the pointer.
+ChartTip segmentTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
+    for (const ChartLabel& label : layout.labels)
+        if (label.kind == ChartLabel::Kind::Segment && label.box.contains(at))
+            return {ToQString(model.segments[label.item].label), label.box,
+                    ChartElement{ChartElement::Kind::Segment, label.item}};
+    for (std::size_t i = 0; i < model.segments.size(); ++i) {
+        const ChartSegment& segment = model.segments[i];
+        if (!IsFinite(segment) || segment.label.IsEmpty() || !layout.plot.contains(at)) continue;
+        const QPointF a = layout.map(segment.x1, segment.y1), b = layout.map(segment.x2, segment.y2);
+        const double reach = (segment.arrow ? LineWidth : SegmentWidth) / 2 + StrokeReach;
+        if (distanceTo(at, a, b) > reach) continue;
+        const QRectF area = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+        return {ToQString(segment.label), area,
+                ChartElement{ChartElement::Kind::Segment, static_cast<int>(i)}};
+    }
+    return {};
+}
+
+// The line under the pointer (its legend is ChartToolTip's).
+ChartTip lineTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
+    if (!HasFiniteLine(model)) return {};
+    const QString text = model.line->label.IsEmpty() ? QStringLiteral("Recta") : ToQString(model.line->label);
+    const ChartElement line{ChartElement::Kind::Line, 0};
+    long double x1, y1, x2, y2;
+    if (!layout.plot.contains(at) ||
+        !ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
+        return {};
+    const double reach = LineWidth / 2 + StrokeReach;
+    if (distanceTo(at, layout.map(x1, y1), layout.map(x2, y2)) > reach) return {};
+    // Held while the pointer stays this near the line.
+    return {text, QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach), line};
+}
+
+}  // namespace
+
 ChartTip PlaneToolTip(const ChartModel& model, const ChartLayout& layout, QPointF at) {
     // The points under the mouse (several where they coincide), or the point
-    // whose label it is on.
+    // whose label it is on; else a segment, else the line.
     const double reach = PointRadius + 4;
-    const ChartPoint* nearest = nullptr;
+    int nearest = -1;
     QRectF area;
     double nearestDistance = reach;
-    for (const ChartPoint& point : model.points) {
+    for (std::size_t i = 0; i < model.points.size(); ++i) {
+        const ChartPoint& point = model.points[i];
         if (!IsFinite(point)) continue;
         const QPointF there = layout.map(point.x, point.y), d = there - at;
         const double distance = std::hypot(d.x(), d.y());
         if (distance > nearestDistance) continue;
-        nearest = &point, nearestDistance = distance;
+        nearest = static_cast<int>(i), nearestDistance = distance;
         area = QRectF(there.x() - reach, there.y() - reach, 2 * reach, 2 * reach);
     }
-    if (!nearest) {
+    if (nearest < 0) {
         for (const ChartLabel& label : layout.labels)
             if (label.kind == ChartLabel::Kind::Point && label.box.contains(at))
-                nearest = &model.points[label.item], area = label.box;
+                nearest = label.item, area = label.box;
     }
-    if (!nearest) return {};
-    const QPointF there = layout.map(nearest->x, nearest->y);
+    if (nearest < 0) {
+        ChartTip segment = segmentTip(model, layout, at);
+        const ChartTip line = lineTip(model, layout, at);
+        if (segment.text.isEmpty()) return line;
+        // A segment along the line (the distance between its two points) names both.
+        if (!line.text.isEmpty()) segment.text += '\n' + line.text;
+        return segment;
+    }
+    const QPointF there = layout.map(model.points[nearest].x, model.points[nearest].y);
     QStringList tips;
     for (const ChartPoint& point : model.points) {
         if (!IsFinite(point)) continue;
         const QPointF d = layout.map(point.x, point.y) - there;
         if (std::hypot(d.x(), d.y()) < 1) tips << ToQString(TipOf(point));
     }
-    return {tips.join('\n'), area};
+    return {tips.join('\n'), area, ChartElement{ChartElement::Kind::Point, nearest}};
 }
 
 }  // namespace ChartLayoutParts

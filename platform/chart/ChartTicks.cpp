@@ -72,12 +72,10 @@ void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horiz
     const double needed = horizontal ? WidestText(ticks, metrics) + metrics.averageCharWidth() : height;
     const double spacing = ticks.size() > 1 ? std::abs(ticks[1].at - ticks[0].at) : needed;
     const int every = RoundEvery(spacing, needed, axis.step);
-    bool any = false;
     for (ChartTick& tick : ticks) {
         // The tick's place in the multiples of the step, which the labels share.
         const long long multiple = std::llround(static_cast<double>(tick.value / axis.step));
         tick.labelled = every > 0 && multiple % every == 0;
-        any = any || tick.labelled;
         const double width = metrics.horizontalAdvance(tick.text) + 2;
         if (horizontal)
             tick.box = QRectF(tick.at - width / 2, RowBelow(layout.plot, height), width, height);
@@ -85,13 +83,25 @@ void LabelTicks(std::vector<ChartTick>& ticks, const ChartAxis& axis, bool horiz
             tick.box =
                 QRectF(layout.plot.left() - TickLength - Gap - width, tick.at - height / 2, width, height);
     }
-    // Too short for two labels at a round distance: the one nearest 0.
-    if (!any) {
-        const auto nearest = std::min_element(
-            ticks.begin(), ticks.end(),
-            [](const ChartTick& a, const ChartTick& b) { return fabsl(a.value) < fabsl(b.value); });
-        nearest->labelled = true;
+    // The axis's two ends are always read, so its range is; a label between
+    // them that would touch one gives way. Too short for both: the one
+    // farther from 0, which says how far the axis reaches.
+    const auto clear = [&](const ChartTick& a, const ChartTick& b) {
+        const double gap = horizontal ? metrics.averageCharWidth() : 0;
+        return !a.box.adjusted(-gap, 0, gap, 0).intersects(b.box);
+    };
+    ChartTick& first = ticks.front();
+    ChartTick& last = ticks.back();
+    if (&first == &last || clear(first, last)) {
+        first.labelled = last.labelled = true;
+    } else {
+        first.labelled = last.labelled = false;
+        (fabsl(first.value) > fabsl(last.value) ? first : last).labelled = true;
     }
+    for (std::size_t i = 1; i + 1 < ticks.size(); ++i)
+        if (ticks[i].labelled &&
+            ((first.labelled && !clear(first, ticks[i])) || (last.labelled && !clear(last, ticks[i]))))
+            ticks[i].labelled = false;
 }
 
 }  // namespace ChartLayoutParts

@@ -16,13 +16,6 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartModel.h"
 
-struct ChartElement {
-    enum class Kind { Bar, Point, Segment, Line };
-    Kind kind;
-    int item;  // the bar, point or segment; 0 for the line
-    friend bool operator==(const ChartElement&, const ChartElement&) = default;
-};
-
 inline constexpr int NoPlace = -1;
 
 // Everything drawn that has a name: every bar; every finite point, every

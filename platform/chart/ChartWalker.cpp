@@ -5,9 +5,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolTip>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <mutex>
 
 #include "chart/ChartAccessible.h"
@@ -89,13 +88,16 @@ void ChartWalker::follow(const ChartModel& before) {
     showTip();
 }
 
-void ChartWalker::paint(QPainter& painter, const ChartLayout& layout) const {
-    if (place_ == NoPlace || !view_->hasFocus()) return;
-    PaintFocusRing(painter, layout, view_->model(), order_[place_], view_->palette(), view_->font());
+std::optional<ChartElement> ChartWalker::ringed() const {
+    if (!view_->hasFocus()) return std::nullopt;
+    return current();
 }
 
 bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_) return false;
+    if (watched != view_) {
+        if (watched == view_->parentWidget() && event->type() == QEvent::Resize) followLater();
+        return false;
+    }
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
             // The walk's keys are the walk's, whatever shortcut a window holds.
@@ -157,19 +159,40 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
                     if (!view_->hasFocus() && !QApplication::activePopupWidget()) stopPlaying();
                 });
             if (place_ != NoPlace) view_->update();
+            showTip();
             return false;
-        case QEvent::Resize:
-            // Every element moves: its tip follows, once the view has its new size.
-            if (place_ != NoPlace && view_->hasFocus())
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (view_->hasFocus()) showTip();
-                    },
-                    Qt::QueuedConnection);
+        case QEvent::Resize: followLater(); return false;
+        case QEvent::Move:
+            // Scrolled: the tip follows its element, or goes with it out of sight.
+            showTip();
+            return false;
+        case QEvent::ParentChange:
+            // The scroll area's viewport: shrunk, it may leave the element out of sight.
+            if (QWidget* viewport = view_->parentWidget()) viewport->installEventFilter(this);
             return false;
         default: return false;
     }
+}
+
+// Every element moves, or the part in sight changes: the element comes back
+// into sight and its tip follows, once the view and its viewport have their
+// new sizes.
+void ChartWalker::followLater() {
+    if (place_ == NoPlace || !view_->hasFocus()) return;
+    QPointer<ChartView> view = view_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, view] {
+            if (!view || !view->hasFocus()) return;
+            bringIntoSight();
+            showTip();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartWalker::reach(ChartElement element) {
+    const auto found = std::find(order_.begin(), order_.end(), element);
+    if (found != order_.end()) moveTo(static_cast<int>(found - order_.begin()));
 }
 
 void ChartWalker::moveTo(int place) {
@@ -245,25 +268,14 @@ void ChartWalker::bringIntoSight() const {
     if (!scroll || scroll->widget() != view_ || !element) return;
     const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
     const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
+    // Whole, with its ring and a line of the chart around it, above the value
+    // axis pinned at the bottom (as tall as the layout's own axis row).
     const int margin = view_->fontMetrics().height();
-    scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + margin,
-                          box.height() / 2 + margin);
+    const QRectF band = PinnedAxisBand(layout, QRectF(0, 0, view_->width(), 1));
+    const int axis = static_cast<int>(std::ceil(band.height()));
+    scroll->ensureVisible(box.center().x(), box.center().y() + axis / 2, box.width() / 2 + margin,
+                          box.height() / 2 + margin + axis / 2);
 }
 
-// For as long as the element has the keyboard; a move of the mouse off it
-// hides the tip, as it does a tip the mouse brought.
-void ChartWalker::showTip() const {
-    const std::optional<ChartElement> element = current();
-    if (!element) {
-        QToolTip::hideText();
-        return;
-    }
-    const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
-    const QRect box = ElementBox(view_->model(), layout, *element).toAlignedRect();
-    // Beside the element and its ring, level with it, where it hides neither
-    // nor the rows after it; Qt puts a tip 16 pixels under the point it is
-    // given, as under a mouse pointer.
-    const QPoint at = box.isEmpty() ? view_->rect().center() : box.topRight() + QPoint(8, -16);
-    QToolTip::showText(view_->mapToGlobal(at), ElementText(view_->model(), *element), view_, box,
-                       std::numeric_limits<int>::max());
-}
+// For as long as the element has the keyboard, unless the mouse names another.
+void ChartWalker::showTip() const { view_->updateTip(); }

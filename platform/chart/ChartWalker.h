@@ -2,9 +2,11 @@
 // The walk of ChartWalk.h on a chart's view: Right and Down go to the next
 // element, Left and Up to the one before, Home and End to the first and the
 // last. The element reached is scrolled into sight, ringed and its tooltip
-// shown while the view has the keyboard, and a screen reader is told it has
-// the focus; and its tone is heard (ChartSound.h), under the speech. A key
-// that cannot go further tells "Primero" or "Último".
+// shown beside it while the view has the keyboard, and a screen reader is
+// told it has the focus; and its tone is heard (ChartSound.h), under the
+// speech. A key that cannot go further tells "Primero" or "Último". The view
+// growing or shrinking brings it back into sight; scrolled out of sight its
+// tooltip goes, and comes back with it.
 //
 // Space plays the chart: every element from the one reached (the first where
 // none is) to the last, four a second, the walk following the sound; Shift+
@@ -21,7 +23,6 @@
 #include "chart/ChartWalk.h"
 
 class ChartView;
-class QPainter;
 class QTimer;
 
 class ChartWalker : public QObject {
@@ -35,8 +36,10 @@ public:
     // The view now shows its model instead of before: the walk keeps its
     // element where it is still there (KeptPlace).
     void follow(const ChartModel& before);
-    // The ring, where the walk is and the view has the keyboard.
-    void paint(QPainter& painter, const ChartLayout& layout) const;
+    // The element to ring: where the walk is, while the view has the keyboard.
+    std::optional<ChartElement> ringed() const;
+    // The walk goes to the element (a click on it), as a key would take it there.
+    void reach(ChartElement element);
 
     // Plays from the element reached to the last (Space).
     void playToLast();
@@ -57,6 +60,7 @@ private:
     void playLater();  // the next element, once this one has had its time
     void bringIntoSight() const;
     void showTip() const;
+    void followLater();
 
     ChartView* view_;
     std::vector<ChartElement> order_;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "forms/ContextMenus.h"
 #include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
+#include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/WindowAccessible.h"
@@ -30,6 +32,9 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Gráfica - ") + ToQString(caption));
     setAccessibleName(windowTitle());
+    // The program's own font, as its window has it: a window takes the
+    // application's, which a platform theme (qt6ct) may set after start.
+    setFont(FormFont());
     // A class too long for the screen scrolls; the chart keeps the width given.
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -38,6 +43,10 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     scroll->setWidgetResizable(true);
     view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     scroll->setWidget(view_);
+    // The value axis is pinned at the bottom of what is in sight: drawn anew
+    // wherever the chart has scrolled to.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, view_,
+            [view = view_] { view->update(); });
     scroll->setMinimumSize(view_->minimumSizeHint());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,12 +152,20 @@ void ChartWindow::placeBeside(QWidget* owner) {
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
-    // Placed at the usual size, then as tall as a class's rows need.
-    const QRect outer =
-        PlaceChart(frame, inner, view_->defaultSize() + border, view_->minimumSizeHint() + border,
-                   view_->sizeHint().height() + border.height(), available);
+    // Placed at the usual size, then as tall as a class's rows need; where
+    // there is no room beside the owner, over what it leaves empty.
+    const QRect outer = PlaceChart(frame, inner, OwnerControls(owner), view_->defaultSize() + border,
+                                   view_->minimumSizeHint() + border,
+                                   view_->sizeHint().height() + border.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
+}
+
+std::vector<QRect> OwnerControls(const QWidget* owner) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isVisibleTo(owner)) controls.push_back(child->geometry());
+    return controls;
 }
 
 ChartWindow* FindChart(QWidget* owner) {

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "chart/ChartModel.h"
 #include "text/AnsiString.h"
@@ -54,6 +55,10 @@ private:
     QMenu* menu_ = nullptr;  // built on first use
     bool closed_ = false;
 };
+
+// Where the owner's controls stand in its client area: what the chart window
+// leaves in sight where it opens (ChartPlacement.h).
+std::vector<QRect> OwnerControls(const QWidget* owner);
 
 // The chart window of owner, created and shown on first use, else raised;
 // either way showing model.

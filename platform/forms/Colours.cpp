@@ -67,3 +67,41 @@ QPalette WithReadableSelection(QPalette palette) {
     }
     return palette;
 }
+
+namespace {
+
+// A little over 3:1, so that a line blended into a fractional pixel still shows.
+constexpr double EdgeContrast = 3.2;
+
+double shownAgainst(const QColor& edge, const QColor& outside, const QColor& inside) {
+    return std::min(ContrastRatio(edge, outside), ContrastRatio(edge, inside));
+}
+
+// The least mix of the colour towards black or white (whichever contrasts
+// more with the outside) that stands out from both; else the nearest.
+QColor mixedUntilItShows(const QColor& from, const QColor& outside, const QColor& inside) {
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor towards = ContrastRatio(black, outside) >= ContrastRatio(white, outside) ? black : white;
+    QColor best = towards;
+    for (int step = 0; step <= 100; ++step) {
+        const QColor candidate = Mixed(from, towards, step / 100.0);
+        if (shownAgainst(candidate, outside, inside) >= EdgeContrast) return candidate;
+        if (shownAgainst(candidate, outside, inside) > shownAgainst(best, outside, inside)) best = candidate;
+    }
+    return best;
+}
+
+}  // namespace
+
+QColor EdgeColour(const QPalette& palette, const QColor& outside, const QColor& inside) {
+    for (const auto role : {QPalette::Dark, QPalette::Mid}) {
+        const QColor own = palette.color(role);
+        if (shownAgainst(own, outside, inside) >= EdgeContrast)
+            return QColor(own.red(), own.green(), own.blue());
+    }
+    return mixedUntilItShows(outside, outside, inside);
+}
+
+QColor FocusEdgeColour(const QColor& colour, const QColor& outside, const QColor& inside) {
+    return mixedUntilItShows(QColor(colour.red(), colour.green(), colour.blue()), outside, inside);
+}

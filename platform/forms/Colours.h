@@ -24,3 +24,16 @@ QColor Mixed(const QColor& from, const QColor& to, double share);
 // The palette with its selection colours made readable (ReadableColour)
 // against the selected text; other colours as they are.
 QPalette WithReadableSelection(QPalette palette);
+
+// A control's edge (a field's frame, a button's outline, a grid's cell
+// lines) between the colour around it and the colour inside it: the
+// palette's Dark or Mid where it stands out from both at 3:1, as WCAG asks
+// of a control's boundary; else the least mix of the outside colour towards
+// black or white (whichever contrasts more with it) that does, or comes
+// nearest.
+QColor EdgeColour(const QPalette& palette, const QColor& outside, const QColor& inside);
+
+// A focused control's frame: the colour itself where it stands out from both
+// at 3:1, else the least mix of it towards black or white that does, or
+// comes nearest.
+QColor FocusEdgeColour(const QColor& colour, const QColor& outside, const QColor& inside);

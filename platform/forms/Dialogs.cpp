@@ -16,6 +16,7 @@
 #include "forms/Edit.h"
 #include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
+#include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
 #include "forms/access/Announcements.h"
@@ -88,6 +89,7 @@ QString boxText(const AnsiString& text) {
 void ShowBox(QMessageBox::Icon icon, const AnsiString& text) {
     TellBoxOpening();
     ClosingBox<QMessageBox> box(icon, ToQString(boxTitle), boxText(text), QMessageBox::Ok, BoxParent());
+    box.setFont(FormFont());  // the windows' own, whatever font a desktop theme sets later
     box.setTextFormat(Qt::PlainText);
     // A button hides the box without done(); it says so just before.
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { UnmapBeforeClosing(&box); });
@@ -114,6 +116,7 @@ void ShowMessage(const AnsiString& text) {
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     TellBoxOpening();
     ClosingBox<QInputDialog> dialog(BoxParent());
+    dialog.setFont(FormFont());
     ReadWholeText(&dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     if (auto* edit = dialog.findChild<QLineEdit*>()) KeepOnOneLine(edit);

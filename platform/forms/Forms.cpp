@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <new>
 
+#include "forms/ControlEdges.h"
 #include "forms/Dialogs.h"
 #include "forms/FormEvents.h"
 #include "forms/Keyboard.h"
@@ -204,7 +205,7 @@ void TApplication::Initialize() {
     // The program file and its desktop entry share a name; a Wayland compositor
     // ties the window to the entry, and so to its icon, through it.
     QGuiApplication::setDesktopFileName(ToQString(title_));
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(WithEdgesThatShow(QStyleFactory::create("Fusion")));
     QApplication::setWindowIcon(MainIcon());
     QApplication::setFont(FormFont());
     InstallKeyboard(qt_.get());

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartPlacement.h"
+#include "chart/ChartWindow.h"
 #include "forms/Forms.h"
+#include "forms/Look.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 
@@ -95,4 +98,33 @@ void ExpectF11OpensTheChartBesideFromEveryControl(TForm* form) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(chart.isNull()) << "closed, it is not gone";
     }
+}
+
+void ExpectTheChartLeavesEveryControlInSightOnEveryScreen(TForm* form, const QRect& designed) {
+    const QWidget* window = form->Window();
+    const std::vector<QRect> controls = OwnerControls(window);
+    ASSERT_FALSE(controls.empty());
+    const QSize border(2 * FrameBorder, CaptionBarHeight + 2 * FrameBorder);
+    const QSize preferred = QSize(480, 360) + border, least = QSize(200, 150) + border;
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " at " +
+                         std::to_string(scale));
+            const QRect available(QPoint(0, 0), screen / scale);
+            const QRect frame(PlaceOnScreen(designed, available), designed.size());
+            const QRect inner(frame.topLeft() + QPoint(FrameBorder, CaptionBarHeight + FrameBorder),
+                              frame.size() - border);
+            const QRect chart =
+                PlaceChart(frame, inner, controls, preferred, least, preferred.height(), available);
+            EXPECT_TRUE(available.contains(chart)) << describe(chart);
+            EXPECT_GE(chart.width(), least.width()) << describe(chart);
+            EXPECT_GE(chart.height(), least.height()) << describe(chart);
+            EXPECT_FALSE(
+                chart.intersects(QRect(frame.topLeft(), QSize(frame.width(), inner.top() - frame.top()))))
+                << "over the caption bar: " << describe(chart);
+            for (const QRect& control : controls)
+                EXPECT_FALSE(chart.intersects(control.translated(inner.topLeft())))
+                    << describe(chart) << " over the control at "
+                    << describe(control.translated(inner.topLeft()));
+        }
 }

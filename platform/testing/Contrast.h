@@ -32,3 +32,21 @@ std::vector<TextContrast> MeasureTextContrast(TForm* form);
 // expects 4.5:1 or more, and destroys the window. Prints the lowest ratio per
 // palette.
 void ExpectTextsReadableInEveryPalette(const std::function<TForm*()>& open);
+
+// The edge of each control the window shows, against what lies around it:
+// an edit's, a list's and a grid's frame, a grid's cell lines against its
+// cells and its fixed row's lines against that row, a group box's frame, a button's outline, a scroll bar's
+// edge against the view beside it and its handle's against its groove. Each is the most common colour along
+// the edge against the most common colour beside it.
+struct EdgeContrast {
+    std::string kind;   // "edit", "grid", "grid cell lines", "grid headers", "list", "group box",
+                        // "button", "scroll bar", "scroll bar handle"
+    std::string where;  // the control
+    double ratio;
+};
+std::vector<EdgeContrast> MeasureEdgeContrast(QWidget* window);
+
+// For each test palette: opens the window afresh with `open`, expects every
+// control's edge to show at 3:1 or more, and destroys the window. Prints the
+// lowest ratio per palette.
+void ExpectEdgesShowInEveryPalette(const std::function<TForm*()>& open);

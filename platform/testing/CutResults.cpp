@@ -20,6 +20,10 @@
 namespace {
 
 const QChar ellipsis(0x2026);
+const QChar rounded(0x2248);
+
+// Marked as shortened: a number rounded, or a text cut at its end.
+bool marked(const QString& shown) { return shown.contains(rounded) || shown.contains(ellipsis); }
 
 // Inside the edit's frame, where it draws its text.
 QRect contents(QLineEdit* edit) {
@@ -81,7 +85,7 @@ void ExpectCutMarkedAndWhole(TEdit* result) {
     // Shortened inside its digits, and drawn as Qt draws a text that fits: in
     // the same place, clear of the edge.
     const QString shown = ShortenedToWidth(whole, edit->fontMetrics(), area.width() - 4);
-    EXPECT_TRUE(shown.contains(ellipsis)) << shown.toStdString();
+    EXPECT_TRUE(marked(shown)) << shown.toStdString();
     EXPECT_EQ(drawn(edit), plainEditShowing(edit, shown)) << "not drawn as " << shown.toStdString();
 
     // The frame is whole around a cut text, as around one that fits, in every palette.
@@ -128,7 +132,7 @@ QString ExpectLabelShortenedAndWhole(QLabel* label) {
     EXPECT_GT(label->fontMetrics().horizontalAdvance(whole), area.width())
         << "the text fits: nothing to mark";
     const QString shown = ShortenedToWidth(whole, label->fontMetrics(), area.width());
-    EXPECT_TRUE(shown.contains(ellipsis)) << shown.toStdString();
+    EXPECT_TRUE(marked(shown)) << shown.toStdString();
 
     QLabel plain(shown);
     plain.setFont(label->font());
@@ -148,7 +152,7 @@ QString ExpectItemShortenedAndWhole(QAbstractItemView* view, const QModelIndex& 
     const int width = line.width() - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     EXPECT_GT(view->fontMetrics().horizontalAdvance(whole), width) << "the text fits: nothing to mark";
     const QString shown = ShortenedToWidth(whole, view->fontMetrics(), width);
-    EXPECT_TRUE(shown.contains(ellipsis)) << shown.toStdString();
+    EXPECT_TRUE(marked(shown)) << shown.toStdString();
 
     const QImage cut = view->viewport()->grab(line).toImage();
     view->model()->setData(index, shown);

@@ -297,14 +297,28 @@ void ExpectPlacedOnScreen(TForm* form, Bounds designed) {
     }
 }
 
+std::string ShownToolTip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(window);
+        if (label && label->isVisible() && label->windowType() == Qt::ToolTip) return utf8(label->text());
+    }
+    return {};
+}
+
 std::string ToolTipAt(QWidget* widget, QPoint at) {
-    // A tooltip hides a moment after it is told to; wait, so an earlier one is not taken for this one.
-    QToolTip::hideText();
-    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    // A tooltip hides a moment after it is told to; wait, so an earlier one is
+    // not taken for this one. The pointer leaving takes a chart's own.
+    const auto hide = [widget] {
+        QToolTip::hideText();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        (void)QTest::qWaitFor([] { return ShownToolTip().empty(); }, 2000);
+    };
+    hide();
     QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
-    const std::string shown = QToolTip::isVisible() ? utf8(QToolTip::text()) : std::string();
-    QToolTip::hideText();
+    const std::string shown = ShownToolTip();
+    hide();
     return shown;
 }
 

@@ -133,6 +133,8 @@ void ExpectPlacedOnScreen(TForm* form, Bounds designed);
 
 // The tooltip that hovering at the point of the widget shows ("" for none).
 std::string ToolTipAt(QWidget* widget, QPoint at);
+// The text of the tooltip shown now, Qt's or a chart's own ("" for none).
+std::string ShownToolTip();
 
 // Whether the text drawn in the widget ends clear of its right edge, as a text
 // that ends with an ellipsis does, and not cut off by the edge.

@@ -131,6 +131,14 @@ TYPED_TEST_P(WindowConformance, EveryTextReadsAtFourAndAHalfToOneInTheLightDarkA
     });
 }
 
+TYPED_TEST_P(WindowConformance, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes) {
+    ExpectEdgesShowInEveryPalette([this]() -> TForm* {
+        this->ReopenWindow();
+        TypeParam::ShowResults();
+        return this->form();
+    });
+}
+
 TYPED_TEST_P(WindowConformance, EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel) {
     ExpectReadableByScreenReaders(this->form());
     for (const auto& [field, name] : TypeParam::fieldNames) {
@@ -238,6 +246,7 @@ TYPED_TEST_P(WindowConformance, SoakOfAHundredFillingsAndEmptyingsStaysFlat) {
 
 REGISTER_TYPED_TEST_SUITE_P(WindowConformance, OpensWhollyOnTheScreenAtItsDesignedPlaceWhenItFitsThere,
                             EveryTextReadsAtFourAndAHalfToOneInTheLightDarkAndHighContrastPalettes,
+                            EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes,
                             EveryControlHasItsRoleAndNameAndEachFieldTheCaptionOfItsLabel,
                             TabWalksTheLayoutOrderAndComesBackRound,
                             EnterPressesEachFocusedButtonAndNothingFromAField,

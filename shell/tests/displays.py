@@ -4,6 +4,7 @@ the programs on: Xvfb, which picks a free display itself (-displayfd), and a
 headless Weston, each in a private runtime folder.
 
     displays.py xvfb WIDTHxHEIGHTxDEPTH -- COMMAND...   runs COMMAND with DISPLAY set
+    displays.py weston WIDTHxHEIGHT SCALE -- COMMAND...  runs COMMAND under Weston (in an Xvfb)
 """
 import os
 import shutil
@@ -40,7 +41,7 @@ class Weston:
     big as the screen: keys sent to that display (xdotool) reach its clients
     as a real keyboard's do."""
 
-    def __init__(self, x_display=None, size=(1280, 1024)):
+    def __init__(self, x_display=None, size=(1280, 1024), scale=1):
         self.runtime_dir = tempfile.mkdtemp(prefix="weston-")
         os.chmod(self.runtime_dir, 0o700)
         self.socket = "wayland-smoke"
@@ -48,7 +49,8 @@ class Weston:
         backend = ["--backend=headless-backend.so"]
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
         if x_display:
-            backend = ["--backend=x11-backend.so", "--use-pixman", f"--width={size[0]}", f"--height={size[1]}"]
+            backend = ["--backend=x11-backend.so", "--use-pixman", f"--width={size[0]}", f"--height={size[1]}",
+                       f"--scale={scale}"]
             env["DISPLAY"] = x_display
         self.server = subprocess.Popen(
             ["weston", *backend, "--no-config", "--idle-time=0", f"--socket={self.socket}"],
@@ -91,6 +93,9 @@ class Weston:
 
 
 def main():
+    if len(sys.argv) >= 6 and sys.argv[1] == "weston" and sys.argv[4] == "--":
+        width, height = (int(n) for n in sys.argv[2].split("x"))
+        return run_under_weston((width, height), int(sys.argv[3]), sys.argv[5:])
     if len(sys.argv) < 5 or sys.argv[1] != "xvfb" or sys.argv[3] != "--":
         print(__doc__, file=sys.stderr)
         return 2
@@ -98,6 +103,21 @@ def main():
     try:
         return subprocess.call(sys.argv[4:], env=dict(os.environ, DISPLAY=display))
     finally:
+        server.terminate()
+        server.wait()
+
+
+def run_under_weston(size, scale, command):
+    """Weston in a window of an Xvfb of its own, so that it has a keyboard
+    whose focus its windows take as they open."""
+    server, display = start_xvfb(f"{size[0]}x{size[1]}x24")
+    weston = None
+    try:
+        weston = Weston(x_display=display, size=(size[0] // scale, size[1] // scale), scale=scale)
+        return subprocess.call(command, env=weston.env(os.environ))
+    finally:
+        if weston:
+            weston.stop()
         server.terminate()
         server.wait()
 

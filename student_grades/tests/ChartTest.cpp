@@ -163,6 +163,13 @@ TEST_F(AlumnosChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
     ExpectF11OpensTheChartBesideFromEveryControl(Form1);
 }
 
+// Where the screen has no room beside the window, the chart opens over what
+// the window leaves empty, never over a control.
+TEST_F(AlumnosChart, TheChartLeavesEveryControlInSightOnEveryScreen) {
+    const auto& b = TForm1::TFORM1.bounds;
+    ExpectTheChartLeavesEveryControlInSightOnEveryScreen(Form1, QRect(b.left, b.top, b.width, b.height));
+}
+
 // A chart closed is gone: the window's handlers build nothing for it, and
 // the next opening is a new window that shows the table as it stands then.
 TEST_F(AlumnosChart, AReopenedChartIsANewWindowShowingTheCurrentTable) {

@@ -101,8 +101,16 @@ TEST_P(ClassTest, ThinnedRowsKeepTheirOwnNameAndValue) {
         int least = 1;
         while (least * layout.barSlot < QFontMetricsF(QApplication::font()).height())
             least = NextRoundStep(least);
+        // The largest and the smallest grade are labelled however dense.
+        int largest = 0, smallest = 0;
+        for (int i = 0; i < static_cast<int>(model.bars.size()); ++i) {
+            if (model.bars[i].height > model.bars[largest].height) largest = i;
+            if (model.bars[i].height < model.bars[smallest].height) smallest = i;
+        }
+        EXPECT_TRUE(rows.count(largest) && rows.count(smallest)) << size.height();
         int common = 0;
-        for (const auto& row : rows) common = std::gcd(common, row.first);
+        for (const auto& row : rows)
+            if (row.first != largest && row.first != smallest) common = std::gcd(common, row.first);
         bool round = common == 0;
         for (int step = least; step <= common && !round; step = NextRoundStep(step))
             round = common % step == 0;
@@ -153,10 +161,11 @@ TEST(ChartRowsHeight, OnlyAChartAcrossHasRows) {
     up.barsAcross = false;
     EXPECT_EQ(ChartRowsHeight(up, QApplication::font()), 0);
     EXPECT_EQ(ChartRowsHeight(Scatter({{1, 2}}), QApplication::font()), 0);
-    // A row a line of text high: twice the class, about twice the height.
+    // A row a line of text high and room for the ring above and below it:
+    // twice the class, about twice the height.
     const double thirty = ChartRowsHeight(classOf(30), QApplication::font());
     const double sixty = ChartRowsHeight(classOf(60), QApplication::font());
-    EXPECT_NEAR(sixty - thirty, 30 * (QFontMetricsF(QApplication::font()).height() + 2), 1);
+    EXPECT_NEAR(sixty - thirty, 30 * (QFontMetricsF(QApplication::font()).height() + 6), 1);
 }
 
 // ---- round steps ----
@@ -185,8 +194,15 @@ TEST(RoundSteps, IndexNamesOfOneToAHundredBars) {
             }
             for (int i = 0; i < n; i += step) EXPECT_TRUE(named.count(i)) << n << " bars, no name " << i;
             EXPECT_EQ(named.size(), static_cast<std::size_t>((n + step - 1) / step)) << n;
+            // The largest and the smallest value are shown however dense, the
+            // index axis telling where; every other value is a named bar's.
+            const auto extreme = [&](int i) {
+                return heights[i] == *std::max_element(heights.begin(), heights.end()) ||
+                       heights[i] == *std::min_element(heights.begin(), heights.end());
+            };
             for (const ChartLabel* value : labelsOf(layout, ChartLabel::Kind::Value))
-                EXPECT_TRUE(named.count(value->item)) << n << " bars, value of unnamed " << value->item;
+                EXPECT_TRUE(named.count(value->item) || extreme(value->item))
+                    << n << " bars, value of unnamed " << value->item;
 
             EXPECT_GE(layout.barRect(0, heights[0]).left() - layout.plot.left(), ChartMetrics::BarInset) << n;
             EXPECT_GE(layout.plot.right() - layout.barRect(n - 1, heights[n - 1]).right(),
@@ -207,6 +223,8 @@ TEST(RoundSteps, BarsAcrossStandClearOfTheFrame) {
 
 // The labelled ticks of every value axis are a round step apart, however
 // crowded the labels and whatever the size.
+// Tick labels between an axis's ends stand at a round distance: 0 2 4 or 0
+// 10 20, never 0 3 6; the ends are read too.
 TEST(RoundSteps, LabelledTicksOfEveryAxis) {
     const ChartModel models[] = {
         Scatter({{0, 0}, {1e-6f, 2e-6f}}),
@@ -220,11 +238,13 @@ TEST(RoundSteps, LabelledTicksOfEveryAxis) {
         for (const QSizeF size : {QSizeF(480, 360), QSizeF(240, 180), QSizeF(900, 250), QSizeF(150, 600)}) {
             const ChartLayout layout = layOut(model, size);
             for (const std::vector<ChartTick>* ticks : {&layout.xTicks, &layout.yTicks}) {
-                std::vector<long double> labelled;
-                for (const ChartTick& tick : *ticks)
-                    if (tick.labelled) labelled.push_back(tick.value);
                 if (ticks->empty()) continue;
-                ASSERT_FALSE(labelled.empty());
+                // The two ends always, where both fit; between them, at a
+                // round distance.
+                EXPECT_TRUE(ticks->front().labelled || ticks->back().labelled);
+                std::vector<long double> labelled;
+                for (std::size_t i = 1; i + 1 < ticks->size(); ++i)
+                    if ((*ticks)[i].labelled) labelled.push_back((*ticks)[i].value);
                 for (std::size_t i = 1; i < labelled.size(); ++i)
                     EXPECT_TRUE(isRound(labelled[i] - labelled[i - 1]))
                         << static_cast<double>(labelled[i - 1]) << " to " << static_cast<double>(labelled[i])

@@ -393,9 +393,9 @@ TEST(PlaneLayout, EveryNameOfTheWindowsChartsIsShown) {
 }
 
 // A legend too long for its row is shortened inside its numbers, as a field
-// is: it keeps every number's sign, first digit and exponent and the words
-// between them, so the fit after the equation is still read, in a window as
-// narrow as the one beside its owner.
+// is: every number rounded and marked, keeping its sign, first digit and
+// exponent, and the words between them, so the fit after the equation is
+// still read, in a window as narrow as the one beside its owner.
 TEST(PlaneLayout, ALongLegendKeepsEveryPartOfIt) {
     struct Case {
         const char* legend;
@@ -403,11 +403,11 @@ TEST(PlaneLayout, ALongLegendKeepsEveryPartOfIt) {
     };
     const Case cases[] = {
         {"Y = 2,01714301109314 X + 0,00666653318330603; R² = 0,995328068733215",
-         {"Y = 2,", " X + 0,", "; R² = 0,"}},
+         {"Y = ≈2,", " X + ≈0,", "; R² = ≈0,"}},
         {"Y = -1,23456789012345E-20 X -9,87654321098765E30; R² = 0,123456789012345",
-         {"Y = -1,", "E-20 X -9,", "E30; R² = 0,"}},
+         {"Y = ≈-1,", "E-20 X ≈-9,", "E30; R² = ≈0,"}},
         {"Y = 3,33333325386047 X; R² no definido: todas las y son iguales",
-         {"Y = 3,", " X; R² no definido: todas las y son iguales"}},
+         {"Y = ≈3,", " X; R² no definido: todas las y son iguales"}},
     };
     const QFontMetricsF metrics(QApplication::font());
     for (const Case& c : cases) {
@@ -418,6 +418,7 @@ TEST(PlaneLayout, ALongLegendKeepsEveryPartOfIt) {
             const std::string shown = str(layout.legendText);
             std::size_t from = 0;
             for (const std::string& part : c.kept) {
+                if (shown == c.legend) break;  // whole
                 const std::size_t at = shown.find(part, from);
                 EXPECT_NE(at, std::string::npos)
                     << "\"" << part << "\" not in \"" << shown << "\" at " << width;
@@ -427,9 +428,9 @@ TEST(PlaneLayout, ALongLegendKeepsEveryPartOfIt) {
             EXPECT_LE(metrics.horizontalAdvance(layout.legendText),
                       layout.legend.width() - ChartMetrics::LegendSample)
                 << shown;
-            // Cut, the whole legend is in the tooltip over it; whole, it has none.
+            // Cut or whole, the whole legend is in the tooltip over it.
             const std::string tip = str(ChartToolTip(model, layout, layout.legend.center()).text);
-            EXPECT_EQ(tip, shown == c.legend ? "" : c.legend) << width;
+            EXPECT_EQ(tip, c.legend) << width;
         }
     }
 }

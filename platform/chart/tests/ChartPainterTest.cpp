@@ -183,6 +183,25 @@ TEST_P(ChartRenderingTest, PointsLandWhereTheAxesPutThem) {
         }
 }
 
+// A point on the line, in a palette that gives points and lines one colour
+// (as a high-contrast theme may): told apart by an outline of the ink round
+// the point, and the background between it and the line.
+TEST_P(ChartRenderingTest, APointOnALineOfItsColourKeepsAnOutlineOfItsOwn) {
+    QPalette palette = highContrastPalette();
+    palette.setColor(QPalette::Link, palette.color(QPalette::Highlight));
+    const Rendered r = render(Scatter({{1, 1}, {2, 2}, {3, 3}}, XY{1, 0}), GetParam(), {480, 360}, palette);
+    ASSERT_EQ(r.colours.marks, r.colours.lines);
+    const QPointF centre = expectedAt(r.layout, 2, 2);
+    EXPECT_EQ(r.at(centre), r.colours.marks);
+    // Round the point, off the line's way: the ink's outline, then the background.
+    const double outline = ChartMetrics::PointRadius + 0.25, gap = ChartMetrics::PointRadius + 1.6;
+    for (const QPointF direction : {QPointF(0, -1), QPointF(0, 1), QPointF(-1, 0), QPointF(1, 0)}) {
+        EXPECT_TRUE(r.inky(centre + direction * outline)) << direction.x() << "," << direction.y();
+        EXPECT_FALSE(r.inky(centre + direction * gap)) << direction.x() << "," << direction.y();
+        EXPECT_NE(r.at(centre + direction * gap), r.colours.lines) << direction.x() << "," << direction.y();
+    }
+}
+
 TEST_P(ChartRenderingTest, EveryTickIsMarkedAndLabelledWithTheLocalesSeparator) {
     SetDecimalSeparator(",");
     const Rendered r = render(Scatter({{0, 0}, {1.5f, 0.25f}}), GetParam());

@@ -159,7 +159,7 @@ TEST(ChartPlacementOfAClass, CoversAtMostTheOwnersSideBorderAndGrowsToItsRows) {
          {683, 142, 480, 600}},
     };
     for (const Opening& o : openings) {
-        const QRect chart = PlaceChart(o.frame, o.inner, o.preferred, o.minimum, o.rows, o.available);
+        const QRect chart = PlaceChart(o.frame, o.inner, {}, o.preferred, o.minimum, o.rows, o.available);
         EXPECT_EQ(chart, o.expected) << o.name;
         EXPECT_TRUE(o.available.contains(chart)) << o.name;
         const QRect shown(QPoint(o.inner.left(), o.frame.top()), QPoint(o.inner.right(), o.frame.bottom()));

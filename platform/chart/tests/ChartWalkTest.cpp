@@ -10,15 +10,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ChartSamples.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartTipWindow.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWalk.h"
 #include "chart/ChartWalker.h"
@@ -152,17 +155,23 @@ Drawn draw(const ChartModel& model, const ChartLayout& layout, const QPalette& p
     Drawn drawn{QImage(layout.bounds.size().toSize() * scale, QImage::Format_RGB32), scale};
     drawn.image.setDevicePixelRatio(scale);
     QPainter painter(&drawn.image);
-    PaintChart(painter, layout, model, palette, QApplication::font());
-    if (ringed) PaintFocusRing(painter, layout, model, *ringed, palette, QApplication::font());
+    PaintChart(painter, layout, model, palette, QApplication::font(), ringed);
     return drawn;
 }
 
 // Along the ring's middle, the ring against the pixels either side of it (2
-// logical pixels away, past its half width): at least 3:1 everywhere, over
-// bars, labels, lines and the frame alike.
+// logical pixels away, past its half width): at least 3:1 everywhere it shows,
+// over the grid and the frame alike. Where a mark or a text lies on it, they
+// are drawn over it, whole.
 void expectRingStandsOut(const ChartModel& model, const QPalette& palette, qreal scale,
                          const std::string& where) {
     const ChartLayout layout = LayOutChart(model, QRectF(0, 0, 480, 360), QApplication::font());
+    const Drawn plain = draw(model, layout, palette, scale, nullptr);
+    const ChartColours colours = ColoursFor(palette);
+    const auto bare = [&](QPointF at) {
+        const QColor there = plain.at(at);
+        return there == colours.background || there == colours.grid;
+    };
     for (const ChartElement& element : WalkOrder(model)) {
         const Drawn ringed = draw(model, layout, palette, scale, &element);
         const QPainterPath outline = FocusOutline(model, layout, element);
@@ -180,6 +189,7 @@ void expectRingStandsOut(const ChartModel& model, const QPalette& palette, qreal
             const double length = std::hypot(along.x(), along.y());
             if (length == 0) continue;
             const QPointF normal(-along.y() / length, along.x() / length);
+            if (!bare(on) || !bare(on + 2 * normal) || !bare(on - 2 * normal)) continue;
             // The ring drawn there, and the bands either side of it.
             const QColor ring = ringed.at(on);
             EXPECT_GE(ContrastRatio(ring, ColoursFor(palette).background), 4.5)
@@ -237,6 +247,61 @@ TEST(ChartFocusRing, CutsNoTextOfItsNeighbours) {
                                ContrastRatio(drawn.at({x, y}), background) < 3;
             EXPECT_EQ(cut, 0) << "pixels of text lost around row " << ringed << " at scale " << scale;
         }
+}
+
+// The ring marks, never hides: drawn under every mark and text, it changes
+// no pixel of any bar, point, arrow, segment, line or label, its element's
+// own included, for the charts of the five windows at their hardest.
+TEST(ChartFocusRing, HidesNoPixelOfAnyMarkOrText) {
+    const ChartModel models[] = {ClassOf(30), HundredValues(), HundredPointsRoundALine(), ComplexResults(),
+                                 PlanePoints()};
+    const QPalette palette = QApplication::palette();
+    for (const ChartModel& model : models) {
+        const QRectF bounds(0, 0, 480, std::max(360.0, ChartRowsHeight(model, QApplication::font())));
+        const ChartLayout layout = LayOutChart(model, bounds, QApplication::font());
+        // Inside each mark and text, clear of its antialiased edge.
+        std::vector<QPointF> inked;
+        const auto fill = [&](const QRectF& box) {
+            for (double y = box.top() + 1.5; y < box.bottom() - 1; y += 1)
+                for (double x = box.left() + 1.5; x < box.right() - 1; x += 1) inked.emplace_back(x, y);
+        };
+        std::vector<QPointF> stroked;
+        const QColor lines = ColoursFor(palette).lines;
+        const auto along = [&](QPointF a, QPointF b) {
+            for (double t = 0; t <= 1; t += 0.01) {
+                const QPointF p = a + (b - a) * t;
+                if (layout.plot.adjusted(1, 1, -1, -1).contains(p)) stroked.push_back(p);
+            }
+        };
+        for (const ChartLabel& label : layout.labels) fill(label.box);
+        for (std::size_t i = 0; i < model.bars.size(); ++i)
+            fill(layout.barRect(static_cast<int>(i), model.bars[i].height));
+        for (const ChartPoint& point : model.points) {
+            const QPointF at = layout.map(point.x, point.y);
+            fill(QRectF(at - QPointF(2, 2), QSizeF(4, 4)));
+        }
+        for (const ChartSegment& segment : model.segments)
+            along(layout.map(segment.x1, segment.y1), layout.map(segment.x2, segment.y2));
+        long double x1, y1, x2, y2;
+        if (HasFiniteLine(model) &&
+            ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
+            along(layout.map(x1, y1), layout.map(x2, y2));
+        const Drawn plain = draw(model, layout, palette, 1, nullptr);
+        const std::vector<ChartElement> order = WalkOrder(model);
+        std::vector<ChartElement> tried;
+        for (std::size_t i = 0; i<order.size(); i += order.size()> 12 ? 11 : 1) tried.push_back(order[i]);
+        tried.push_back(order.back());
+        for (const ChartElement& element : tried) {
+            const Drawn ringed = draw(model, layout, palette, 1, &element);
+            EXPECT_NE(ringed.image, plain.image) << "no ring drawn";
+            int changed = 0;
+            for (const QPointF& p : inked) changed += ringed.at(p) != plain.at(p);
+            for (const QPointF& p : stroked)  // where the stroke covers its pixel whole
+                changed += plain.at(p) == lines && ringed.at(p) != plain.at(p);
+            EXPECT_EQ(changed, 0) << model.title.str() << ", ring on "
+                                  << ElementText(model, element).toStdString();
+        }
+    }
 }
 
 // ---- on the view ----
@@ -320,8 +385,8 @@ TEST_F(ChartWalkView, TheElementReachedShowsItsTooltipAndItsRing) {
     const QImage before = view()->grab().toImage();
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    EXPECT_TRUE(ExpectSoon([] { return QToolTip::isVisible(); }, "the tooltip"));
-    EXPECT_EQ(QToolTip::text(), QString("Ana: 8,5"));
+    EXPECT_TRUE(ExpectSoon([] { return !ShownToolTip().empty(); }, "the tooltip"));
+    EXPECT_EQ(ShownToolTip(), "Ana: 8,5");
     EXPECT_NE(view()->grab().toImage(), before);
     // The copied picture is the chart alone.
     EXPECT_EQ(chart->image().convertToFormat(QImage::Format_RGB32),
@@ -360,21 +425,210 @@ TEST_F(ChartWalkView, TheWalkFollowsTheDataAndEscapeStillCloses) {
     EXPECT_TRUE(chart.isNull() || chart->closed());
 }
 
+// ---- the mouse and the walk as one ----
+
+// Where the pointer rests, and the tooltip it gives: every element the walk
+// reaches is named under the pointer too.
+TEST_F(ChartWalkView, EachKindOfElementIsNamedUnderThePointer) {
+    const DecimalSeparatorScope comma(",");
+    struct Hover {
+        const char* what;
+        ChartModel model;
+        std::function<QPointF(const ChartLayout&)> at;
+        std::string tip;
+    };
+    ChartModel twoPoints = TwoPoints({1, 2}, {4, 6}, {4.0f / 3, 2.0f / 3});
+    twoPoints.segments[0].label = "d = 5";
+    twoPoints.line->label = "Y = 1,33333337306976x +0,666666626930237";
+    const auto labelOf = [](const ChartLayout& layout, ChartLabel::Kind kind) {
+        for (const ChartLabel& label : layout.labels)
+            if (label.kind == kind) return label.box.center();
+        ADD_FAILURE() << "no label of that kind";
+        return QPointF();
+    };
+    ChartModel regression = Scatter({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, XY{0.8f, 0.5f});
+    regression.line->label = "Y = 0,8x +0,5";
+    const Hover hovers[] = {
+        {"bar", class3(), [](const ChartLayout& l) { return l.barRect(1, 8.5f).center(); }, "Ana: 8,5"},
+        {"bar's name", class3(), [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Name); },
+         "Zoe: 7"},
+        {"point", twoPoints, [](const ChartLayout& l) { return l.map(4, 6) + QPointF(2, -1); }, "P2 (4; 6)"},
+        {"point's label", twoPoints,
+         [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Point); }, "P1 (1; 2)"},
+        {"segment's label", twoPoints,
+         [&](const ChartLayout& l) { return labelOf(l, ChartLabel::Kind::Segment); }, "d = 5"},
+        // The distance lies along the plane's line: both are named there.
+        {"segment on the line", twoPoints,
+         [](const ChartLayout& l) { return (l.map(1, 2) + l.map(4, 6)) / 2; },
+         "d = 5\nY = 1,33333337306976x +0,666666626930237"},
+        {"regression line", regression, [](const ChartLayout& l) { return l.map(2.5, 2.5) + QPointF(0, 1); },
+         "Y = 0,8x +0,5"},
+        {"regression's legend", regression, [](const ChartLayout& l) { return l.legend.center(); },
+         "Y = 0,8x +0,5"},
+        {"legend", twoPoints, [](const ChartLayout& l) { return l.legend.center(); },
+         "Y = 1,33333337306976x +0,666666626930237"},
+        {"nothing", twoPoints, [](const ChartLayout& l) { return l.plot.topLeft() + QPointF(3, 3); }, ""},
+    };
+    for (const Hover& hover : hovers) {
+        chart->setModel(hover.model);
+        const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+        EXPECT_EQ(ToolTipAt(view(), hover.at(layout).toPoint()), hover.tip) << hover.what;
+    }
+}
+
+// The line named from its legend: the tooltip stands beside the legend, not
+// over it, rather than beside the line far from the pointer.
+TEST_F(ChartWalkView, TheLinesTooltipFromItsLegendStandsBesideTheLegend) {
+    ChartModel regression = Scatter({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, XY{0.8f, 0.5f});
+    chart->setModel(regression);
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QPoint at = layout.legend.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view()->mapToGlobal(at));
+    QApplication::sendEvent(view(), &help);
+    ASSERT_EQ(ShownToolTip(), "recta");
+    const QRect tip = view()->tipWindow()->geometry();
+    const QRect legend(view()->mapToGlobal(layout.legend.toAlignedRect().topLeft()),
+                       layout.legend.toAlignedRect().size());
+    EXPECT_FALSE(tip.intersects(legend));
+    EXPECT_TRUE(tip.intersects(legend.adjusted(-20, -20, 20, 20))) << "beside the legend";
+}
+
+TEST_F(ChartWalkView, HoverShowsTheHoveredElementAndLeavingGivesTheWalksBack) {
+    const DecimalSeparatorScope comma(",");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_TRUE(ExpectSoon([] { return ShownToolTip() == "Ana: 8,5"; }, "Ana's tooltip"));
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QPoint luis = layout.barRect(2, 0).center().toPoint() + QPoint(0, -1);
+    QHelpEvent help(QEvent::ToolTip, luis, view()->mapToGlobal(luis));
+    QApplication::sendEvent(view(), &help);
+    EXPECT_EQ(ShownToolTip(), "Luis: 0");
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3") << "hovering leaves the walk where it is";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view(), &leave);
+    EXPECT_EQ(ShownToolTip(), "Ana: 8,5");
+}
+
+TEST_F(ChartWalkView, AClickMakesItsElementTheOneReached) {
+    const DecimalSeparatorScope comma(",");
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QImage unwalked = view()->grab().toImage();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, layout.barRect(2, 0).center().toPoint() + QPoint(0, -1));
+    EXPECT_EQ(focused(), "Luis: 0, 3 de 3");
+    EXPECT_TRUE(ExpectSoon([] { return ShownToolTip() == "Luis: 0"; }, "Luis's tooltip"));
+    EXPECT_NE(view()->grab().toImage(), unwalked) << "the ring";
+    press(Qt::Key_Up);  // the walk goes on from the bar clicked
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(2, 2));  // nothing there: the walk stays
+    EXPECT_EQ(focused(), "Ana: 8,5, 2 de 3");
+
+    // On a plane: a point's label, the distance's label, the legend.
+    ChartModel twoPoints = TwoPoints({1, 2}, {4, 6}, {4.0f / 3, 2.0f / 3});
+    twoPoints.segments[0].label = "d = 5";
+    chart->setModel(twoPoints);
+    const ChartLayout plane = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const auto labelOf = [&](ChartLabel::Kind kind, int item) {
+        for (const ChartLabel& label : plane.labels)
+            if (label.kind == kind && label.item == item) return label.box.center().toPoint();
+        ADD_FAILURE() << "no such label";
+        return QPoint();
+    };
+    const std::pair<QPoint, const char*> clicks[] = {
+        {labelOf(ChartLabel::Kind::Point, 1), "P2 (4; 6), 2 de 4"},
+        {labelOf(ChartLabel::Kind::Segment, 0), "d = 5, 3 de 4"},
+        {plane.legend.center().toPoint(), "recta, 4 de 4"},
+        {plane.map(1, 2).toPoint(), "P1 (1; 2), 1 de 4"},
+    };
+    for (const auto& [at, reached] : clicks) {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(focused(), reached);
+    }
+}
+
+// After End in a class of 30, the window made small: the tooltip follows its
+// row back into sight, and never stands on the desktop below the window.
+TEST_F(ChartWalkView, TheTooltipGoesOrFollowsWhenItsElementLeavesTheView) {
+    chart->setModel(classOf(30));
+    press(Qt::Key_End);
+    chart->resize(300, 200);
+    const ChartTipWindow* tip = view()->tipWindow();
+    const QWidget* viewport = view()->parentWidget();
+    const auto beside = [&] {
+        const QRect sight(viewport->mapToGlobal(QPoint()), viewport->size());
+        return tip->isVisible() &&
+               sight.adjusted(-tip->width() - 8, -tip->height() - 8, tip->width() + 8, tip->height() + 8)
+                   .contains(tip->geometry());
+    };
+    EXPECT_TRUE(ExpectSoon(beside, "the tooltip beside the chart in sight"));
+    // Scrolled away by the wheel or the bar, it goes; back, it comes back.
+    auto* scroll = static_cast<QScrollArea*>(viewport->parentWidget());
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(ExpectSoon([&] { return !tip->isVisible(); }, "the tooltip to go with its row"));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(ExpectSoon(beside, "the tooltip back beside its row"));
+}
+
 TEST_F(ChartWalkView, AnElementOutOfSightIsScrolledIntoIt) {
     const ChartModel hundred = classOf(100);
     chart->setModel(hundred);
     QWidget* viewport = view()->parentWidget();
     ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    // Whole in sight, above the value axis pinned at the bottom.
     const auto inSight = [&] {
         const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
         const QRect box = ElementBox(view()->model(), layout, *view()->walker().current()).toAlignedRect();
-        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size()));
+        return viewport->rect().contains(QRect(view()->mapTo(viewport, box.topLeft()), box.size())) &&
+               !view()->pinnedAxis().intersects(QRectF(box));
     };
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
         press(key);
         EXPECT_TRUE(inSight()) << QTest::toString(key) << ": " << focused();
     }
     EXPECT_EQ(focused(), "Alumno 2: 2, 2 de 100");
+    for (int i = 0; i < 48; ++i) press(Qt::Key_Down);
+    EXPECT_TRUE(inSight()) << focused();
+}
+
+// A class that scrolls keeps its value axis in sight: pinned at the bottom of
+// the part shown wherever it has scrolled to, drawn there as the axis's own
+// row is, and only there once that row comes into sight.
+TEST_F(ChartWalkView, TheValueAxisStaysInSightWhileTheClassScrolls) {
+    chart->setModel(classOf(100));
+    QWidget* viewport = view()->parentWidget();
+    ASSERT_LT(viewport->height(), view()->height()) << "a class of 100 scrolls";
+    const auto shownAt = [&](const QRectF& area) {
+        QCoreApplication::processEvents();
+        return viewport->grab(area.toAlignedRect().translated(view()->mapTo(viewport, QPoint(0, 0))))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QImage> pinned;
+    for (int middle = 0; middle < 2; ++middle) {
+        press(Qt::Key_Home);
+        if (middle)
+            for (int i = 0; i < 50; ++i) press(Qt::Key_Down);
+        QCoreApplication::processEvents();
+        const QRectF band = view()->pinnedAxis();
+        ASSERT_FALSE(band.isEmpty()) << "scrolled to row " << view()->walker().place();
+        const QRect shown = view()->visibleArea();
+        EXPECT_TRUE(QRectF(shown).adjusted(0, 0, 0, 1).contains(band));
+        EXPECT_NEAR(band.bottom(), shown.bottom() + 1, 1);
+        pinned.push_back(shownAt(band));
+    }
+    press(Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view()->pinnedAxis().isEmpty()) << "the axis's own row is in sight";
+    const ChartLayout layout = LayOutChart(view()->model(), QRectF(view()->rect()), view()->font());
+    const QRectF ownRow(0, layout.plot.bottom(), view()->width(),
+                        pinned.front().height() / pinned.front().devicePixelRatio());
+    const QImage own = shownAt(ownRow);
+    for (const QImage& image : pinned) {
+        ASSERT_EQ(image.size(), own.size());
+        int same = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) same += image.pixel(x, y) == own.pixel(x, y);
+        EXPECT_GE(same, own.width() * own.height() * 97 / 100) << "the pinned axis is not drawn as the axis";
+    }
 }
 
 }  // namespace

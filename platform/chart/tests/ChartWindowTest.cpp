@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 #include <QWidget>
 
 #include "ChartSamples.h"
@@ -26,6 +25,7 @@
 #include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWindow.h"
+#include "forms/Look.h"
 #include "testing/FormTesting.h"
 
 namespace {
@@ -79,6 +79,22 @@ TEST_F(ChartWindowTest, NothingExistsBeforeTheFirstOpening) {
     // Opening again raises the same window.
     EXPECT_EQ(open(), chart);
     EXPECT_EQ(owner.children().size(), 1);
+}
+
+// A platform theme may give the application a larger font after start; the
+// chart keeps the program's, as its owner does.
+TEST_F(ChartWindowTest, DrawsInTheProgramsFontWhateverTheApplicationsIs) {
+    const QFont before = QApplication::font();
+    QFont theme = before;
+    theme.setPixelSize(16);
+    QApplication::setFont(theme);
+    ChartWindow* chart = open(Bars({{"Ana", 7}, {"Eva", 8}}));
+    QApplication::setFont(before);
+    EXPECT_EQ(chart->view()->font().pixelSize(), FormFontPixelSize);
+    EXPECT_EQ(chart->view()->font().family(), FormFont().family());
+    QApplication::setFont(theme);  // changed while it is open
+    EXPECT_EQ(chart->view()->font().pixelSize(), FormFontPixelSize);
+    QApplication::setFont(before);
 }
 
 TEST_F(ChartWindowTest, IsATopLevelWindowOfItsOwnTitledAfterIt) {
@@ -320,7 +336,7 @@ TEST_F(ChartWindowTest, ATooltipGoesWhenThePointerLeavesOrTheChartResizes) {
     const auto hover = [&](QPoint at) {
         QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
         QApplication::sendEvent(view, &help);
-        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+        return ShownToolTip();
     };
     const auto move = [&](QPoint at) {
         QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton,
@@ -330,13 +346,13 @@ TEST_F(ChartWindowTest, ATooltipGoesWhenThePointerLeavesOrTheChartResizes) {
     ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
     move(ana + QPoint(1, 1));  // still on Ana's bar
     QTest::qWait(400);
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(ShownToolTip(), "Ana: 8.30000019073486");
     move(carmen);
-    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the pointer leaves Ana's bar");
+    ExpectSoon([] { return ShownToolTip().empty(); }, "the tooltip to go as the pointer leaves Ana's bar");
 
     ASSERT_EQ(hover(ana), "Ana: 8.30000019073486");
     chart->resize(chart->size() + QSize(40, 30));
-    ExpectSoon([] { return !QToolTip::isVisible(); }, "the tooltip to go as the chart is resized");
+    ExpectSoon([] { return ShownToolTip().empty(); }, "the tooltip to go as the chart is resized");
 }
 
 // Both planes have every point named in their window, at the screen's scale.

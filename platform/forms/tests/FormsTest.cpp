@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +29,7 @@
 #include "forms/Forms.h"
 #include "forms/Look.h"
 #include "testing/ContextMenuTesting.h"
+#include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "text/Conversions.h"
 #include "text/DecimalSeparatorScope.h"
@@ -298,6 +302,34 @@ TEST_F(FormLibrary, InputBoxGivesTheTypedTextOnOkAndTheDefaultOtherwise) {
     EXPECT_EQ(answer, "por omisión");
 }
 
+// A desktop theme (qt6ct) sets its own, larger font once the program runs:
+// the boxes keep the windows' font, as the windows do.
+TEST_F(FormLibrary, BoxesTakeTheWindowsFontWhateverFontTheDesktopSets) {
+    const QFont before = QApplication::font();
+    QFont theme = before;
+    theme.setPixelSize(16);
+    QApplication::setFont(theme);
+    std::vector<int> sizes;
+    const auto measureTheBox = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            for (QWidget* part : box->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(part) || qobject_cast<QLineEdit*>(part) ||
+                    qobject_cast<QPushButton*>(part))
+                    sizes.push_back(QFontInfo(part->font()).pixelSize());
+            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+        });
+    };
+    measureTheBox();
+    ShowMessage("Dato no se encuentra");
+    measureTheBox();
+    InputBox("Ingreso", "elemento[0]:", "");
+    QApplication::setFont(before);
+    ASSERT_GE(sizes.size(), 4u) << "a message's text and button, a prompt's label, edit and buttons";
+    for (int size : sizes) EXPECT_EQ(size, FormFontPixelSize);
+}
+
 TEST_F(FormLibrary, BoxesSpeakSpanish) {
     QStringList buttons;
     auto collect = [&] {
@@ -397,6 +429,35 @@ TEST_F(FormLibrary, GridKeepsRowAndColumnZeroAsFixedHeaders) {
     grid->SetRowCount(2);
     grid->SetRowCount(3);
     EXPECT_EQ(grid->Cells(2, 2), "");
+}
+
+// Every kind of control's edge shows at 3:1 against what is around it, as
+// WCAG asks of a control's boundary, in each test palette; one row per kind
+// and palette.
+TEST_F(FormLibrary, EveryControlsEdgeShowsAtThreeToOneInTheLightDarkAndHighContrastPalettes) {
+    const QPalette before = QApplication::palette();
+    const std::vector<std::string> kinds = {"edit",         "grid",       "grid cell lines",
+                                            "grid headers", "list",       "group box",
+                                            "button",       "scroll bar", "scroll bar handle"};
+    for (const NamedPalette& named : TestPalettes()) {
+        SCOPED_TRACE(named.name + " palette");
+        QApplication::setPalette(named.palette);
+        ReopenWindow();
+        Probe->Grid->SetColCount(3);
+        Probe->Grid->SetRowCount(3);
+        for (int i = 0; i < 20; ++i) Probe->List->Items()->Add(IntToStr(i));
+        ASSERT_TRUE(Probe->EdNombre->Widget()->hasFocus()) << "a focused field's frame is measured too";
+        std::map<std::string, double> lowest;
+        for (const EdgeContrast& edge : MeasureEdgeContrast(Probe->Window())) {
+            EXPECT_GE(edge.ratio, 3.0) << edge.kind << " " << edge.where;
+            if (!lowest.count(edge.kind) || edge.ratio < lowest[edge.kind]) lowest[edge.kind] = edge.ratio;
+        }
+        for (const std::string& kind : kinds) {
+            EXPECT_TRUE(lowest.count(kind)) << kind << " not measured";
+            std::cout << "[ edges ] " << named.name << ", " << kind << ": " << lowest[kind] << ":1\n";
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(FormLibrary, ListBoxItemsStayInTheOrderAdded) {
