@@ -1,7 +1,9 @@
 #include "forms/ContextMenus.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "forms/Keyboard.h"
@@ -140,6 +143,20 @@ private:
 
 void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard) {
     ReadMenuKeysAloud();
+    // Closed, the menu leaves the keyboard where it was; a screen reader is
+    // told so, as the window's activation no longer tells it (a view tells
+    // its current cell itself).
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [window = QPointer<QWidget>(menu->parentWidget())] {
+        QTimer::singleShot(0, [window] {
+            QWidget* focus = QApplication::focusWidget();
+            if (!window || !focus || focus->window() != window->window() || !focus->isActiveWindow() ||
+                QApplication::activePopupWidget() || qobject_cast<QAbstractItemView*>(focus) ||
+                !QAccessible::isActive())
+                return;
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        });
+    });
     menu->popup(global);
     if (!fromKeyboard) return;
     for (QAction* action : menu->actions()) {

@@ -2,12 +2,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QVariant>
 #include <QWindow>
 
 #include "forms/Keyboard.h"
+#include "forms/access/PlatformBridge.h"
 
 namespace {
 
@@ -93,9 +96,45 @@ QAccessibleInterface* entriesWithKeys(const QString& className, QObject* object)
     return menu ? new MenuEntryAccessible(action, menu) : nullptr;
 }
 
+// Opening and closing a menu, X11's keyboard grab has Qt tell the bus that
+// the window under it became active, though it never stopped being so: a
+// screen reader then says the window again after the menu's entry, takes the
+// window, not the entry, for where the keyboard is (its where-am-I gives the
+// window), and, the menu closed, leaves unsaid the control the keyboard is
+// back on. A window's activation reaches the bus only when it changes.
+QAccessible::UpdateHandler passOn = nullptr;
+constexpr const char* ToldActive = "activationToldToTheBus";
+
+bool isActivationUnchanged(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::StateChanged ||
+        !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+        return false;
+    auto* window = qobject_cast<QWidget*>(event->object());
+    if (!window || !window->isWindow()) return false;
+    const QVariant told = window->property(ToldActive);
+    const bool active = window->isActiveWindow();
+    window->setProperty(ToldActive, active);
+    // Before the first menu nothing was kept: one of its menus open, the window stayed as it was.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const bool underMenu = menu && menu->parentWidget() && menu->parentWidget()->window() == window;
+    return underMenu || (told.isValid() && told.toBool() == active);
+}
+
+void withoutActivationUnchanged(QAccessibleEvent* event) {
+    if (isActivationUnchanged(event)) return;
+    if (passOn)
+        passOn(event);
+    else
+        TellPlatformBridge(event);
+}
+
 }  // namespace
 
 void ReadMenuKeysAloud() {
-    static const bool installed = (QAccessible::installFactory(entriesWithKeys), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(entriesWithKeys);
+        passOn = QAccessible::installUpdateHandler(withoutActivationUnchanged);
+        return true;
+    }();
     (void)installed;
 }

@@ -5,5 +5,7 @@
 // key where no screen reader speaks it. Its place ("2 de 4") is counted in the
 // menu it is in.
 
-// Installs, once, the interface of such entries in every menu of the program.
+// Installs, once, the interface of such entries in every menu of the program,
+// and keeps from the bus a window's activation that changes nothing (X11 tells
+// one as a menu opens and closes).
 void ReadMenuKeysAloud();
