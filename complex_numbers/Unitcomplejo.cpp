@@ -38,3 +38,7 @@ AnsiString aTexto(Complejo z) {
     texto += "i";
     return texto;
 }
+
+double modulo(Complejo z) { return std::hypot(static_cast<double>(z.real), static_cast<double>(z.imag)); }
+
+double argumento(Complejo z) { return std::atan2(static_cast<double>(z.imag), static_cast<double>(z.real)); }

@@ -23,3 +23,8 @@ void dividir(Complejo z1, Complejo z2, Complejo& resultado);
 // "a + bi", or "a-bi" where the imaginary part is negative; "a + 0i" for a
 // zero imaginary part.
 AnsiString aTexto(Complejo z);
+
+// The polar form, in double from the stored parts, never narrowed: the modulus
+// |z| and the argument in radians, in (-π, π], 0 for z = 0 (which has none).
+double modulo(Complejo z);
+double argumento(Complejo z);

@@ -40,7 +40,8 @@ const FormLayout<TForm1> TForm1::TFORM1 = {
         {&TForm1::btnSalir, "btnSalir", {232, 312, 75, 25}, {.caption = "&Salir", .tabOrder = 5, .onClick = &TForm1::btnSalirClick}},
         {&TForm1::EdEcuacion, "EdEcuacion", {104, 144, 161, 21}, {.tabOrder = 6, .style = {.result = true}}},
     },
-    .attach = AttachAll({WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); }),
+    .attach = AttachAll({WithChart([] { return grafica(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt); },
+                                   ChartQuestion{"x:", [](const AnsiString& x) { return textoPronostico(puntos, n, rectaVigente ? std::optional<Recta>(Recta{m, b}) : std::nullopt, x); }}),
                          WithTableChanges(&TForm1::GrdPuntos, tablaDePuntos())})};
 // clang-format on
 

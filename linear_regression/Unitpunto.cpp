@@ -1,75 +1,15 @@
 #include "Unitpunto.h"
 
 #include <gmpxx.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "text/ExactFloat.h"
 #include "text/Exceptions.h"
 
 namespace {
-
-// MPFR's exponent range and flags belong to the whole thread: a rounding here
-// puts them back as it found them, whichever way it leaves.
-class EstadoMpfr {
-public:
-    EstadoMpfr() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), banderas_(mpfr_flags_save()) {}
-    ~EstadoMpfr() {
-        mpfr_set_emin(emin_);
-        mpfr_set_emax(emax_);
-        mpfr_flags_restore(banderas_, MPFR_FLAGS_ALL);
-    }
-    EstadoMpfr(const EstadoMpfr&) = delete;
-    EstadoMpfr& operator=(const EstadoMpfr&) = delete;
-
-private:
-    mpfr_exp_t emin_, emax_;
-    mpfr_flags_t banderas_;
-};
-
-// An MPFR number of a given precision, freed whichever way its scope is left.
-class Real {
-public:
-    explicit Real(mpfr_prec_t bits) { mpfr_init2(valor_, bits); }
-    ~Real() { mpfr_clear(valor_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    operator mpfr_ptr() { return valor_; }
-
-private:
-    mpfr_t valor_;
-};
-
-// numerador · 2^exponente / divisor, divisor > 0, rounded once to the nearest
-// float, ties to even, subnormals included. Beyond the float range raises
-// EOverflow.
-float flotanteMasCercano(const mpz_class& numerador, long exponente, const mpz_class& divisor) {
-    EstadoMpfr estado;
-    // Exact operands first, so the quotient is rounded to 24 bits with no
-    // bound on its exponent...
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
-    const auto bitsDe = [](const mpz_class& entero) {
-        return std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(mpz_sizeinbase(entero.get_mpz_t(), 2)),
-                                     MPFR_PREC_MIN);
-    };
-    Real dividendo(bitsDe(numerador)), cociente(std::numeric_limits<float>::digits);
-    mpfr_set_z_2exp(dividendo, numerador.get_mpz_t(), exponente, MPFR_RNDN);
-    int ternario = mpfr_div_z(cociente, dividendo, divisor.get_mpz_t(), MPFR_RNDN);
-    // ...then brought into the float's exponents, 2^-149 to 2^128, and below
-    // 2^-126 to the fewer bits a subnormal keeps. Both steps are told on which
-    // side of the exact value the first rounding fell, so the float is the
-    // exact value's own nearest, as if rounded once.
-    mpfr_set_emin(std::numeric_limits<float>::min_exponent - std::numeric_limits<float>::digits + 1);
-    mpfr_set_emax(std::numeric_limits<float>::max_exponent);
-    ternario = mpfr_check_range(cociente, ternario, MPFR_RNDN);
-    mpfr_subnormalize(cociente, ternario, MPFR_RNDN);
-    if (mpfr_inf_p(cociente)) throw EOverflow();
-    return mpfr_get_flt(cociente, MPFR_RNDN);
-}
 
 // A float as mantisa · 2^exponente, the mantisa a whole number of at most 24
 // bits and odd (or zero), so the exponent is never below that of 2^-149.
@@ -136,6 +76,39 @@ mpz_class dispersionX(const Sumas& s) { return s.n * s.sxx - s.sx * s.sx; }
 mpz_class dispersionY(const Sumas& s) { return s.n * s.syy - s.sy * s.sy; }
 mpz_class covarianza(const Sumas& s) { return s.n * s.sxy - s.sx * s.sy; }
 
+const char* const FaltanPuntos = "Se necesitan al menos dos puntos distintos";
+const char* const RectaVertical = "Todas las x son iguales: la recta sería vertical";
+
+// d is zero: with every point the same (or fewer than two) there is nothing
+// to draw a line through; with points that differ only in y it would stand
+// upright.
+const char* motivo(const Punto* puntos, const Sumas& s) {
+    for (int i = 1; i < s.n; i++)
+        if (puntos[i].y != puntos[0].y) return RectaVertical;
+    return FaltanPuntos;
+}
+
+// value · 2^exponente, exact.
+mpq_class escalado(const mpz_class& valor, long exponente) {
+    mpq_class q(valor);
+    if (exponente >= 0)
+        mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(exponente));
+    else
+        mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-exponente));
+    return q;
+}
+
+// The exact line of the sums, as rationals: y = pendiente·x + ordenada.
+struct RectaExacta {
+    mpq_class pendiente, ordenada;
+};
+
+RectaExacta rectaExacta(const Punto* puntos, const Sumas& s) {
+    const mpz_class d = dispersionX(s);
+    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    return {escalado(covarianza(s), s.ey - s.ex) / d, escalado(s.sxx * s.sy - s.sxy * s.sx, s.ey) / d};
+}
+
 }  // namespace
 
 void regresion(const Punto* puntos, int n, float& m, float& b) {
@@ -143,13 +116,13 @@ void regresion(const Punto* puntos, int n, float& m, float& b) {
     // The normal equations, exact: when d is zero both numerators are zero
     // too, so no line is always 0/0.
     const mpz_class d = dispersionX(s);
-    if (d == 0) throw EInvalidOp();
+    if (d == 0) throw EInvalidOp(motivo(puntos, s));
     const mpz_class numeradorM = covarianza(s);
     const mpz_class numeradorB = s.sxx * s.sy - s.sxy * s.sx;
 
     // Only the two divisions round, each once, straight to a float.
-    const float pendiente = flotanteMasCercano(numeradorM, s.ey - s.ex, d);
-    const float ordenada = flotanteMasCercano(numeradorB, s.ey, d);
+    const float pendiente = NearestFloat(numeradorM, s.ey - s.ex, d);
+    const float ordenada = NearestFloat(numeradorB, s.ey, d);
     m = pendiente;
     b = ordenada;
 }
@@ -157,10 +130,55 @@ void regresion(const Punto* puntos, int n, float& m, float& b) {
 std::optional<float> coeficienteDeterminacion(const Punto* puntos, int n) {
     const Sumas s = sumasExactas(puntos, n);
     const mpz_class sxx = dispersionX(s);
-    if (sxx == 0) throw EInvalidOp();
+    if (sxx == 0) throw EInvalidOp(motivo(puntos, s));
     const mpz_class syy = dispersionY(s);
     if (syy == 0) return std::nullopt;
     // The units of x and y cancel in the ratio, and so do the factors n.
     const mpz_class sxy = covarianza(s);
-    return flotanteMasCercano(sxy * sxy, 0, sxx * syy);
+    return NearestFloat(sxy * sxy, 0, sxx * syy);
+}
+
+const char* motivoSinRecta(const Punto* puntos, int n) {
+    const Sumas s = sumasExactas(puntos, n);
+    return dispersionX(s) == 0 ? motivo(puntos, s) : nullptr;
+}
+
+std::optional<float> correlacion(const Punto* puntos, int n) {
+    const Sumas s = sumasExactas(puntos, n);
+    const mpz_class sxx = dispersionX(s);
+    if (sxx == 0) throw EInvalidOp(motivo(puntos, s));
+    const mpz_class syy = dispersionY(s);
+    if (syy == 0) return std::nullopt;
+    const mpz_class sxy = covarianza(s);
+    // |r| is the root of R², rounded once; the sign is the slope's.
+    const float r = NearestFloatSqrt(mpq_class(sxy * sxy, sxx * syy));
+    return sgn(sxy) < 0 ? -r : r;
+}
+
+std::vector<float> residuos(const Punto* puntos, int n) {
+    const RectaExacta recta = rectaExacta(puntos, sumasExactas(puntos, n));
+    std::vector<float> todos;
+    for (int i = 0; i < n; i++) {
+        const mpq_class x = ExactValue(puntos[i].x), y = ExactValue(puntos[i].y);
+        todos.push_back(NearestFloat(mpq_class(y - recta.pendiente * x - recta.ordenada)));
+    }
+    return todos;
+}
+
+std::optional<ErroresEstandar> erroresEstandar(const Punto* puntos, int n) {
+    const Sumas s = sumasExactas(puntos, n);
+    const mpz_class d = dispersionX(s);
+    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    if (s.n < 3) return std::nullopt;
+    // Var(m) = (Syy·Sxx − Sxy²) / ((n − 2)·Sxx²) over the n-fold centred sums,
+    // in units of 2^(2·ey − 2·ex); Var(b) = Var(m)·Σx²/n.
+    const mpz_class residual = dispersionY(s) * d - covarianza(s) * covarianza(s);
+    const mpq_class varianzaM = escalado(residual, 2L * (s.ey - s.ex)) / (mpz_class(s.n - 2) * d * d);
+    const mpq_class varianzaB = varianzaM * escalado(s.sxx, 2L * s.ex) / s.n;
+    return ErroresEstandar{NearestFloatSqrt(varianzaM), NearestFloatSqrt(varianzaB)};
+}
+
+float pronostico(const Punto* puntos, int n, float x) {
+    const RectaExacta recta = rectaExacta(puntos, sumasExactas(puntos, n));
+    return NearestFloat(mpq_class(recta.pendiente * ExactValue(x) + recta.ordenada));
 }

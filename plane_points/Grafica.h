@@ -23,5 +23,10 @@ struct Calculo {
 // "Y = 2x +-1".
 AnsiString textoEcuacion(float pendiente, float ordenada);
 
+// The midpoint, slope and angle of the line through p1 and p2 (medidas), as
+// the chart's summary row says them: "punto medio (1.5; 2); pendiente 2;
+// ángulo 63.434948822922°".
+AnsiString textoMedidas(Punto p1, Punto p2);
+
 // The chart of a calculation, or of none (before the first, after Limpiar).
 ChartModel grafica(const std::optional<Calculo>& calculo);

@@ -144,7 +144,7 @@ TEST_F(ArregloWindow, AFillCutShortCountsOnlyTheElementsStoredAndListed) {
         {"close box", Reply::CloseBox(), notAFloat("")},
         {"empty answer", Reply::Type(""), notAFloat("")},
         {"letters", Reply::Type("abc"), notAFloat("abc")},
-        {"comma", Reply::Type("4,5"), notAFloat("4,5")},
+        {"comma", Reply::Type("4,5"), notAFloat("4,5") + "; se espera el punto decimal: 4.5"},
         {"beyond the float range", Reply::Type("1e39"), beyondFloat("1e39")},
     };
     for (const auto& c : endings) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "Unitcomplejo.h"
@@ -140,6 +141,58 @@ TEST(Texts, WriteEveryZeroImaginaryPartAfterAPlusAndFollowTheDecimalSeparator) {
 
     DecimalSeparatorScope comma(",");
     EXPECT_EQ(aTexto({0.5f, -8.3f}), "0,5-8,30000019073486i");
+}
+
+}  // namespace
+
+namespace {
+
+// The polar form against references: the modulus within a unit in the last
+// place of the exact root of a² + b² (compared as exact squares of rationals),
+// the argument within one of the extended-precision atan2; both exact where
+// the answer is known.
+TEST(Complejo, ModulusAndArgumentOfTheStoredParts) {
+    struct Case {
+        Complejo z;
+        double modulus, degrees;
+    };
+    const Case known[] = {{{3, 4}, 5, 53.13010235415598},
+                          {{1, 0}, 1, 0},
+                          {{0, 2}, 2, 90},
+                          {{-1, 0}, 1, 180},
+                          {{0, -2}, 2, -90},
+                          {{1, 1}, std::sqrt(2.0), 45},
+                          {{-2, -2}, std::sqrt(8.0), -135},
+                          {{0, 0}, 0, 0}};
+    for (const Case& c : known) {
+        EXPECT_DOUBLE_EQ(modulo(c.z), c.modulus);
+        EXPECT_NEAR(argumento(c.z) * 180 / 3.14159265358979323846, c.degrees, 1e-12);
+    }
+    // Parts a float cannot square: a double can, so nothing overflows.
+    EXPECT_NEAR(modulo({3e38f, 2e38f}) / 1e38, std::sqrt(13.0), 1e-6);
+    EXPECT_GT(modulo({1e-45f, 1e-45f}), 0);
+
+    std::mt19937 random(38);
+    std::uniform_int_distribution<int> exponent(-149, 127);
+    std::uniform_real_distribution<float> fraction(1, 2);
+    for (int i = 0; i < 3000; i++) {
+        const auto part = [&] {
+            return std::ldexp(fraction(random), exponent(random)) * (random() % 2 ? 1 : -1);
+        };
+        const Complejo z{part(), part()};
+        const double m = modulo(z);
+        const long double a = z.real, b = z.imag;
+        // Exact in long double: each square of a float part holds in its 64 bits,
+        // and their sum is compared with (m ± ulp)² there too, widened.
+        const long double square = a * a + b * b;
+        const double below = std::nextafter(m, 0.0), above = std::nextafter(m, INFINITY);
+        EXPECT_LE(static_cast<long double>(below) * below, square) << z.real << " " << z.imag;
+        EXPECT_GE(static_cast<long double>(above) * above, square) << z.real << " " << z.imag;
+        const double reference = static_cast<double>(std::atan2(b, a));
+        EXPECT_LE(std::abs(argumento(z) - reference),
+                  std::abs(std::nextafter(reference, INFINITY) - reference))
+            << z.real << " " << z.imag;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -25,6 +26,7 @@
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
+#include "text/DecimalSeparatorScope.h"
 
 namespace {
 
@@ -288,6 +290,49 @@ TEST_F(RegresionChart, ChartOpensBesideTheWindowByF11FromEveryControl) {
 TEST_F(RegresionChart, TheChartLeavesEveryControlInSightOnEveryScreen) {
     const auto& b = TForm1::TFORM1.bounds;
     ExpectTheChartLeavesEveryControlInSightOnEveryScreen(Form1, QRect(b.left, b.top, b.width, b.height));
+}
+
+}  // namespace
+
+namespace {
+
+// The chart window's field "x:", reached by Tab from the chart, answers with
+// the line's y for the x typed, converted as Agregar converts it, follows the
+// data, and tells a screen reader its answer once the typing pauses.
+TEST_F(RegresionChart, TheFieldXGivesTheLinesYForAnyXTyped) {
+    DecimalSeparatorScope point(".");
+    for (const auto& [x, y] : {std::pair{"1", "1"}, {"2", "3"}, {"3", "2"}}) ASSERT_TRUE(add(x, y).empty());
+    openChart(Form1->GrdPuntos->Table());
+    QLineEdit* field = chart()->questionField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->accessibleName(), "x");
+    ASSERT_TRUE(ExpectSoon([] { return chart()->view()->hasFocus(); }, "the chart to have the keyboard"));
+    QTest::keyClick(chart()->view(), Qt::Key_Tab);
+    EXPECT_TRUE(field->hasFocus()) << "Tab from the chart goes to the field";
+
+    QTest::keyClicks(field, "7");
+    EXPECT_EQ(chart()->answerLabel()->text(), "Sin recta: pulse Calcular");
+    ASSERT_TRUE(click(Form1->btnCalcular).empty());
+    EXPECT_EQ(chart()->answerLabel()->text(), "y = 4.5") << "the answer follows Calcular";
+    EXPECT_EQ(field->accessibleDescription(), "y = 4.5");
+    EXPECT_TRUE(ExpectSoon([] { return LastAnnouncement(chart()) == "y = 4.5"; }, "the answer told"));
+
+    field->clear();
+    QTest::keyClicks(field, "8,5");
+    EXPECT_EQ(chart()->answerLabel()->text(),
+              "'8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5");
+    EXPECT_EQ(field->text(), "8,5") << "nothing typed is lost";
+    field->clear();
+    QTest::keyClicks(field, "0.1");
+    // 0.5·x + 1 at the float nearest 0.1, rounded once.
+    EXPECT_EQ(chart()->answerLabel()->text(), "y = 1.04999995231628");
+
+    // Points with every x equal have no line, and the field says why.
+    Click(Form1->btnLimpiar);
+    ASSERT_TRUE(add("2", "1").empty());
+    ASSERT_TRUE(add("2", "5").empty());
+    EXPECT_EQ(chart()->answerLabel()->text(), "Sin recta: Todas las x son iguales: la recta sería vertical");
+    EXPECT_EQ(m, 0.5f) << "m and b stay as they were";
 }
 
 }  // namespace

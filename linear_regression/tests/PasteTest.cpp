@@ -85,7 +85,8 @@ TEST_F(RegresionPaste, ABlockWithOneBadLineOrTooManyPointsIsRefusedWhole) {
         {"2\t5\n3", ErrorBox("Línea 2: No se ingresaron completamente los datos")},
         {"2\t5\n\t7", ErrorBox("Línea 2: No se ingresaron completamente los datos")},
         {"2\t5\n3\t7\n4\tcuatro", ErrorBox("Línea 3: 'cuatro' no es un valor de punto flotante válido")},
-        {"\t X  \t Y  \n1\t2,5\t5", ErrorBox("Línea 2: '2,5' no es un valor de punto flotante válido")},
+        {"\t X  \t Y  \n1\t2,5\t5",
+         ErrorBox("Línea 2: '2,5' no es un valor de punto flotante válido; se espera el punto decimal: 2.5")},
         {hundred, Message("No se pueden agregar más de 100 puntos")},
     };
     for (const auto& c : refused) {

@@ -97,25 +97,28 @@ TEST_P(PointsWithoutALine, RaiseTheFloatingPointErrorAndKeepTheLastLine) {
     EXPECT_EQ(b, 8);
 }
 
-const AnsiString zeroByZero = EInvalidOp().Message;
+const AnsiString tooFew = "Se necesitan al menos dos puntos distintos";
+const AnsiString vertical = "Todas las x son iguales: la recta sería vertical";
 const AnsiString overflow = EOverflow().Message;
 
-// No line is the same 0/0 wherever the points lie: float sums would leave a
-// tiny denominator for some x (0.1) and show another message, or a made-up
-// slope.
+// No line is the same 0/0 wherever the points lie, told in words: float sums
+// would leave a tiny denominator for some x (0.1) and show another message, or
+// a made-up slope.
 INSTANTIATE_TEST_SUITE_P(
     Regresion, PointsWithoutALine,
-    ::testing::Values(
-        NoLineCase{"NoPoint", {}, zeroByZero}, NoLineCase{"OnePoint", {{2, 3}}, zeroByZero},
-        NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, zeroByZero},
-        NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, zeroByZero},
-        NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, zeroByZero},
-        NoLineCase{"AllXEqualAtTheTopOfTheRange", {{3e38f, -3e38f}, {3e38f, 3e38f}}, zeroByZero},
-        NoLineCase{"AllXEqualToTheSmallestFloat", {{1e-45f, 1}, {1e-45f, 2}}, zeroByZero},
-        NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
-        NoLineCase{"SlopeBeyondTheFloatRangeOverATinySpread", {{0, 0}, {1e-45f, 1e-6f}}, overflow},
-        // The slope, -3e38, would fit: neither output is written.
-        NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
+    ::testing::Values(NoLineCase{"NoPoint", {}, tooFew}, NoLineCase{"OnePoint", {{2, 3}}, tooFew},
+                      NoLineCase{"TheSamePointTwice", {{2, 3}, {2, 3}}, tooFew},
+                      NoLineCase{"AllXEqual", {{1, 3}, {1, 5}, {1, -2}}, vertical},
+                      NoLineCase{"AllXEqualTheFirstTwiceOver", {{1, 3}, {1, 3}, {1, -2}}, vertical},
+                      NoLineCase{"OnePointAtOneTenth", {{0.1f, 0.1f}}, tooFew},
+                      NoLineCase{"AllXEqualToOneTenth", {{0.1f, 1}, {0.1f, 2}, {0.1f, 4}}, vertical},
+                      NoLineCase{"AllXEqualAtTheTopOfTheRange", {{3e38f, -3e38f}, {3e38f, 3e38f}}, vertical},
+                      NoLineCase{"AllXEqualToTheSmallestFloat", {{1e-45f, 1}, {1e-45f, 2}}, vertical},
+                      NoLineCase{"SlopeBeyondTheFloatRange", {{0, -3e38f}, {0.5f, 3e38f}}, overflow},
+                      NoLineCase{
+                          "SlopeBeyondTheFloatRangeOverATinySpread", {{0, 0}, {1e-45f, 1e-6f}}, overflow},
+                      // The slope, -3e38, would fit: neither output is written.
+                      NoLineCase{"InterceptBeyondTheFloatRange", {{1, 3e38f}, {2, 0}}, overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Regresion, ANegativeCountIsNoPoint) {

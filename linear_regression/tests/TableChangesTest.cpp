@@ -96,7 +96,7 @@ TEST_F(PuntosChanges, ACoordinateAgregarWouldRefuseIsRefusedWithItsBoxAndNothing
     } refused[] = {
         {1, "{Backspace}", Message("No se ingresaron completamente los datos")},
         {2, "{Backspace}", Message("No se ingresaron completamente los datos")},
-        {1, "0.5", ErrorBox("'0.5' no es un valor de punto flotante válido")},
+        {1, "0.5", ErrorBox("'0.5' no es un valor de punto flotante válido; se espera la coma decimal: 0,5")},
         {2, "x", ErrorBox("'x' no es un valor de punto flotante válido")},
     };
     for (const auto& c : refused) {

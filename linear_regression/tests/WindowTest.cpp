@@ -173,7 +173,7 @@ struct Rejected {
 const Rejected rejectedCoordinates[] = {
     {"abc", "'abc' no es un valor de punto flotante válido"},
     {"   ", "'   ' no es un valor de punto flotante válido"},
-    {"1,5", "'1,5' no es un valor de punto flotante válido"},
+    {"1,5", "'1,5' no es un valor de punto flotante válido; se espera el punto decimal: 1.5"},
     {"1e39",
      "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión simple"},
     {"-4e38",
@@ -239,11 +239,12 @@ TEST_F(RegresionWindow, AnUndefinedLineShowsTheErrorAndLeavesTheEquationAndTheLa
         Coordinates points;
         const char* error;
     } undefined[] = {
-        {{}, "Operación de punto flotante no válida"},
-        {{{"4", "1"}}, "Operación de punto flotante no válida"},
-        {{{"2", "1"}, {"2", "9"}}, "Operación de punto flotante no válida"},
-        {{{"0.1", "0.1"}}, "Operación de punto flotante no válida"},
-        {{{"0.1", "1"}, {"0.1", "2"}, {"0.1", "4"}}, "Operación de punto flotante no válida"},
+        {{}, "Se necesitan al menos dos puntos distintos"},
+        {{{"4", "1"}}, "Se necesitan al menos dos puntos distintos"},
+        {{{"4", "1"}, {"4", "1"}}, "Se necesitan al menos dos puntos distintos"},
+        {{{"2", "1"}, {"2", "9"}}, "Todas las x son iguales: la recta sería vertical"},
+        {{{"0.1", "0.1"}}, "Se necesitan al menos dos puntos distintos"},
+        {{{"0.1", "1"}, {"0.1", "2"}, {"0.1", "4"}}, "Todas las x son iguales: la recta sería vertical"},
     };
     for (const auto& c : undefined) {
         SCOPED_TRACE(c.error + std::to_string(c.points.size()));

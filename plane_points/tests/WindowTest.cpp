@@ -99,7 +99,8 @@ TEST_F(PuntosWindow, ANumberThatCannotBeReadKeepsThePreviousResults) {
     } rejected[] = {
         {{"0", "1", "1", "abc"}, "'abc' no es un valor de punto flotante válido"},
         {{"0", "1", "", "3"}, "'' no es un valor de punto flotante válido"},
-        {{"0", "1,5", "1", "3"}, "'1,5' no es un valor de punto flotante válido"},
+        {{"0", "1,5", "1", "3"},
+         "'1,5' no es un valor de punto flotante válido; se espera el punto decimal: 1.5"},
         // Read in order: the first bad field is the one reported.
         {{"x1", "1", "1", "y2"}, "'x1' no es un valor de punto flotante válido"},
         // Beyond the float range, in each field.

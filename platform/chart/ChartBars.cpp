@@ -328,5 +328,10 @@ double ChartRowsHeight(const ChartModel& model, const QFont& font) {
     // As the layout takes it: the title, the plot's top, the rows and the
     // inset around them, the value axis's labels; 2 for whole pixels.
     const double rows = RowHeight(metrics) * static_cast<double>(model.bars.size());
-    return std::ceil(Pad + title + 1 + 2 * BarInset + rows + RowBelowHeight(metrics.height()) + Pad + 2);
+    // The summary's and the legend's rows.
+    const double row = metrics.height() + 2 + Gap;
+    const double above =
+        (model.summary.IsEmpty() ? 0 : row + 2 * Gap) + (LegendOf(model).IsEmpty() ? 0 : row);
+    return std::ceil(Pad + title + above + 1 + 2 * BarInset + rows + RowBelowHeight(metrics.height()) + Pad +
+                     2);
 }

@@ -19,8 +19,9 @@ void PaintFocusRing(QPainter& painter, const ChartLayout& layout, const ChartMod
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The line and the segments are drawn inside the frame; so is their ring.
-    const bool drawnInFrame =
-        element.kind == ChartElement::Kind::Line || element.kind == ChartElement::Kind::Segment;
+    const bool drawnInFrame = element.kind == ChartElement::Kind::Line ||
+                              element.kind == ChartElement::Kind::Segment ||
+                              element.kind == ChartElement::Kind::Reference;
     painter.setClipRect(drawnInFrame ? layout.plot : layout.bounds);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(

@@ -9,6 +9,7 @@
 // still names it); the legend has a row of its own above the plot.
 
 #include <QFont>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -54,6 +55,8 @@ struct ChartLayout {
     std::vector<ChartLabel> labels;                // values, names, point and segment labels
     QRectF legend;                                 // the line's sample and equation; empty for none
     QString legendText;
+    QRectF summary;  // the model's summary, in its row above the legend; empty for none
+    QString summaryText;
 
     double mapX(long double value) const;
     double mapY(long double value) const;
@@ -97,6 +100,11 @@ double ChartRowsHeight(const ChartModel& model, const QFont& font);
 // The chart's title is drawn bold in the chart's font.
 QFont ChartTitleFont(const QFont& font);
 
+// A bar chart's reference at value: a line across the plot, and the band
+// about it that hovering names.
+QLineF ReferenceLine(const ChartLayout& layout, double value);
+QRectF ReferenceBand(const ChartLayout& layout, double value);
+
 // The text of a bar's value: the shortest that reads back as the same float.
 QString ValueText(double value);
 
@@ -112,6 +120,7 @@ constexpr double Gap = 3;
 constexpr double PointRadius = 3.5;
 constexpr double LineWidth = 2;     // the line, and the arrows
 constexpr double SegmentWidth = 4;  // a segment without an arrow stands out of a line along it
+constexpr double ThinWidth = 1;     // a thin segment, and the reference across the bars
 constexpr double ArrowHalfWidth = 4;
 constexpr double LegendSample = 18;
 constexpr double BarInset = 4;  // between the frame and the first and last bars' slots  // the length of the

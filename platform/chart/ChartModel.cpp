@@ -14,6 +14,16 @@ bool IsFinite(const ChartSegment& s) {
 
 bool IsFinite(const ChartLine& line) { return std::isfinite(line.m) && std::isfinite(line.b); }
 
+bool HasFiniteReference(const ChartModel& model) {
+    return !model.bars.empty() && model.reference && std::isfinite(model.reference->value);
+}
+
+AnsiString LegendOf(const ChartModel& model) {
+    if (HasFiniteLine(model) && !model.line->label.IsEmpty()) return model.line->label;
+    if (HasFiniteReference(model)) return model.reference->label;
+    return {};
+}
+
 bool HasData(const ChartModel& model) {
     if (!model.bars.empty()) return true;
     const auto finite = [](const auto& item) { return IsFinite(item); };
@@ -40,6 +50,9 @@ std::ostream& operator<<(std::ostream& out, const ChartBar& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const ChartSegment& s) {
-    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2 << (s.arrow ? " arrow " : " ")
+    return out << "(" << s.x1 << ", " << s.y1 << " -> " << s.x2 << ", " << s.y2
+               << (s.arrow  ? " arrow "
+                   : s.thin ? " thin "
+                            : " ")
                << s.label.str() << ")";
 }

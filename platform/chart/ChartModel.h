@@ -31,6 +31,7 @@ struct ChartSegment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool arrow = false;  // an arrowhead at (x2, y2)
     AnsiString label;    // drawn at the middle when not empty
+    bool thin = false;   // a fine mark under the points (a residual), not a figure of its own
     friend bool operator==(const ChartSegment&, const ChartSegment&) = default;
 };
 
@@ -42,6 +43,14 @@ struct ChartLine {
     friend bool operator==(const ChartLine&, const ChartLine&) = default;
 };
 
+// A value marked across a bar chart (a mean): a line over the whole plot at
+// that value of the value axis, its sample and label in the legend.
+struct ChartReference {
+    double value = 0;
+    AnsiString label;  // "Media: 6,7325", its legend and its name
+    friend bool operator==(const ChartReference&, const ChartReference&) = default;
+};
+
 struct ChartModel {
     AnsiString title;        // drawn above the plot; the view's accessible name
     AnsiString description;  // what the chart shows, in words, for a screen reader
@@ -49,6 +58,8 @@ struct ChartModel {
     std::vector<ChartBar> bars;
     std::vector<ChartSegment> segments;
     std::optional<ChartLine> line;
+    std::optional<ChartReference> reference;  // bars only
+    AnsiString summary;       // what sums the data up, in a row of its own above the plot; "" for none
     bool equalScale = false;  // the same length for a unit on both axes
     bool barsAcross = false;  // bars run left to right, their names on the left
     friend bool operator==(const ChartModel&, const ChartModel&) = default;
@@ -56,9 +67,9 @@ struct ChartModel {
 
 // One thing drawn that has a name, as the walk and the mouse reach it.
 struct ChartElement {
-    enum class Kind { Bar, Point, Segment, Line };
+    enum class Kind { Bar, Point, Segment, Line, Reference, Summary };
     Kind kind;
-    int item;  // the bar, point or segment; 0 for the line
+    int item;  // the bar, point or segment; 0 for the line, the reference and the summary
     friend bool operator==(const ChartElement&, const ChartElement&) = default;
 };
 
@@ -72,6 +83,11 @@ bool IsFinite(const ChartSegment& segment);
 bool IsFinite(const ChartLine& line);
 // The model's line, when it has one that can be drawn.
 inline bool HasFiniteLine(const ChartModel& model) { return model.line && IsFinite(*model.line); }
+// The model's reference, when it has one that can be drawn over its bars.
+bool HasFiniteReference(const ChartModel& model);
+// What the legend says: the line's equation, or else the reference's label;
+// "" for no legend.
+AnsiString LegendOf(const ChartModel& model);
 
 // Whether the model has anything to draw: a bar, or a finite point, segment
 // or line.

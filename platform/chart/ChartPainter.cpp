@@ -37,6 +37,11 @@ void drawArrowhead(QPainter& painter, QPointF from, QPointF to, const QColor& co
     painter.fillPath(head, colour);
 }
 
+// Dashed, so it is not taken for a bar's edge.
+QPen referencePen(const ChartColours& colours) {
+    return QPen(colours.lines, LineWidth, Qt::DashLine, Qt::FlatCap);
+}
+
 void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
               const ChartColours& colours) {
     painter.save();
@@ -45,6 +50,11 @@ void drawBars(QPainter& painter, const ChartModel& model, const ChartLayout& lay
         const double height = model.bars[i].height;
         if (std::isfinite(height))
             painter.fillRect(layout.barRect(static_cast<int>(i), height), colours.marks);
+    }
+    // Over the bars, under their labels, so it reads across them.
+    if (HasFiniteReference(model)) {
+        painter.setPen(referencePen(colours));
+        painter.drawLine(ReferenceLine(layout, model.reference->value));
     }
     painter.restore();
 }
@@ -63,8 +73,8 @@ void drawPlane(QPainter& painter, const ChartModel& model, const ChartLayout& la
     for (const ChartSegment& segment : model.segments) {
         if (!IsFinite(segment)) continue;
         const QPointF from = layout.map(segment.x1, segment.y1), to = layout.map(segment.x2, segment.y2);
-        painter.setPen(
-            QPen(colours.lines, segment.arrow ? LineWidth : SegmentWidth, Qt::SolidLine, Qt::FlatCap));
+        const double width = segment.arrow ? LineWidth : segment.thin ? ThinWidth : SegmentWidth;
+        painter.setPen(QPen(colours.lines, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, to);
         if (segment.arrow) drawArrowhead(painter, from, to, colours.lines);
     }
@@ -101,10 +111,15 @@ void drawLabels(QPainter& painter, const ChartLayout& layout, const ChartColours
     }
 }
 
-void drawLegend(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+void drawLegend(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+                const ChartColours& colours) {
+    if (!layout.summary.isEmpty()) {
+        painter.setPen(colours.ink);
+        painter.drawText(layout.summary, Qt::AlignLeft | Qt::AlignVCenter, layout.summaryText);
+    }
     if (layout.legend.isEmpty()) return;
     const QRectF& box = layout.legend;
-    painter.setPen(QPen(colours.lines, LineWidth));
+    painter.setPen(HasFiniteLine(model) ? QPen(colours.lines, LineWidth) : referencePen(colours));
     painter.drawLine(QPointF(box.left() + Gap, box.center().y()),
                      QPointF(box.left() + Gap + LegendSample, box.center().y()));
     painter.setPen(colours.ink);
@@ -184,7 +199,7 @@ void drawMarks(QPainter& painter, const ChartModel& model, const ChartLayout& la
         drawPlane(painter, model, layout, colours);
     drawLabels(painter, layout, colours);
     drawPoints(painter, model, layout, colours);
-    drawLegend(painter, layout, colours);
+    drawLegend(painter, model, layout, colours);
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ Obstacles marksOf(const ChartLayout& layout, const ChartModel& model) {
         if (IsFinite(point)) obstacles.boxes.push_back(PointBox(layout.map(point.x, point.y)));
     for (const ChartSegment& segment : model.segments)
         if (IsFinite(segment))
-            obstacles.strokes.push_back({layout.map(segment.x1, segment.y1),
-                                         layout.map(segment.x2, segment.y2),
-                                         (segment.arrow ? ArrowHalfWidth : SegmentWidth / 2) + 1});
+            obstacles.strokes.push_back(
+                {layout.map(segment.x1, segment.y1), layout.map(segment.x2, segment.y2),
+                 (segment.arrow ? ArrowHalfWidth : (segment.thin ? ThinWidth : SegmentWidth) / 2) + 1});
     long double x1, y1, x2, y2;
     if (HasFiniteLine(model) && ClipLine(model.line->m, model.line->b, layout.x, layout.y, x1, y1, x2, y2))
         obstacles.strokes.push_back({layout.map(x1, y1), layout.map(x2, y2), LineWidth / 2 + 1});

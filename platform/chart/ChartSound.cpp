@@ -42,6 +42,15 @@ Tone ToneOf(const ChartModel& model, const ChartLayout& layout, ChartElement ele
             return GlideBetween(static_cast<double>(y1), static_cast<double>(x1), static_cast<double>(y2),
                                 static_cast<double>(x2), y, x);
         }
+        case Kind::Reference:
+        case Kind::Summary: {
+            // The mean held across the bars, first to last; a summary without
+            // one has no value of its own to sound.
+            if (!HasFiniteReference(model)) return {};
+            const double last = static_cast<double>(model.bars.size()) - 1;
+            const double mean = model.reference->value;
+            return GlideBetween(mean, 0, mean, last, spanOf(layout.valueAxis()), ToneSpan{0, last});
+        }
     }
     return {};
 }

@@ -96,6 +96,11 @@ QPainterPath elementShape(const ChartModel& model, const ChartLayout& layout, Ch
             if (const std::optional<QLineF> line = visibleLine(model, layout))
                 shape = alongLine(*line, LineWidth);
             return shape;
+        case Kind::Reference:
+            if (HasFiniteReference(model))
+                shape = alongLine(ReferenceLine(layout, model.reference->value), LineWidth);
+            return shape;
+        case Kind::Summary: shape.addRect(layout.summary); return shape;
     }
     const std::vector<QRectF> labels = labelsOf(layout, element);
     if (labels.empty()) return shape;
@@ -125,6 +130,8 @@ bool same(const ChartModel& a, ChartElement x, const ChartModel& b, ChartElement
         case Kind::Point: return a.points[x.item] == b.points[y.item];
         case Kind::Segment: return a.segments[x.item] == b.segments[y.item];
         case Kind::Line: return *a.line == *b.line;
+        case Kind::Reference: return *a.reference == *b.reference;
+        case Kind::Summary: return a.summary == b.summary;
     }
     return false;
 }
@@ -137,7 +144,9 @@ bool sameName(const ChartModel& a, ChartElement x, const ChartModel& b, ChartEle
         case Kind::Point:
             return !a.points[x.item].label.IsEmpty() && a.points[x.item].label == b.points[y.item].label;
         case Kind::Segment: return a.segments[x.item].label == b.segments[y.item].label;
-        case Kind::Line: return true;
+        case Kind::Line:
+        case Kind::Reference:
+        case Kind::Summary: return true;
     }
     return false;
 }
@@ -150,7 +159,9 @@ bool IsLabelOf(const ChartLabel& label, ChartElement element) {
         case Kind::Bar: return label.kind == ChartLabel::Kind::Value || label.kind == ChartLabel::Kind::Name;
         case Kind::Point: return label.kind == ChartLabel::Kind::Point;
         case Kind::Segment: return label.kind == ChartLabel::Kind::Segment;
-        case Kind::Line: return false;
+        case Kind::Line:
+        case Kind::Reference:
+        case Kind::Summary: return false;
     }
     return false;
 }
@@ -159,6 +170,8 @@ std::vector<ChartElement> WalkOrder(const ChartModel& model) {
     std::vector<ChartElement> order;
     if (!model.bars.empty()) {
         for (std::size_t i = 0; i < model.bars.size(); ++i) order.push_back({Kind::Bar, static_cast<int>(i)});
+        if (HasFiniteReference(model)) order.push_back({Kind::Reference, 0});
+        if (!model.summary.IsEmpty()) order.push_back({Kind::Summary, 0});
         return order;
     }
     for (std::size_t i = 0; i < model.points.size(); ++i)
@@ -167,6 +180,7 @@ std::vector<ChartElement> WalkOrder(const ChartModel& model) {
         if (IsFinite(model.segments[i]) && !model.segments[i].label.IsEmpty())
             order.push_back({Kind::Segment, static_cast<int>(i)});
     if (HasFiniteLine(model)) order.push_back({Kind::Line, 0});
+    if (!model.summary.IsEmpty() && !order.empty()) order.push_back({Kind::Summary, 0});
     return order;
 }
 
@@ -177,6 +191,8 @@ QString ElementText(const ChartModel& model, ChartElement element) {
         case Kind::Segment: return ToQString(model.segments[element.item].label);
         case Kind::Line:
             return model.line->label.IsEmpty() ? QStringLiteral("Recta") : ToQString(model.line->label);
+        case Kind::Reference: return ToQString(model.reference->label);
+        case Kind::Summary: return ToQString(model.summary);
     }
     return {};
 }

@@ -2,8 +2,8 @@
 // The keyboard's walk through a chart, one element at a time, in the order its
 // window lists the data: the bars as the grid's rows or the list's positions;
 // on a plane its points as the program gives them, then its named segments,
-// then its line. Each element is named as hovering names it (TipOf), and its
-// place is said as "3 de 30".
+// then its line; after the bars their reference (a mean); last the summary. Each element is named as hovering
+// names it (TipOf), and its place is said as "3 de 30".
 //
 // A place is an index into WalkOrder, or NoPlace: the chart as a whole, before
 // the first key and where the data are gone.
@@ -19,11 +19,13 @@
 inline constexpr int NoPlace = -1;
 
 // Everything drawn that has a name: every bar; every finite point, every
-// finite segment with a label and the finite line.
+// finite segment with a label and the finite line; the finite reference of
+// bars; the summary.
 std::vector<ChartElement> WalkOrder(const ChartModel& model);
 
 // What the element says: its tooltip, or for a segment its label and for the
-// line its equation ("Recta" where it has none).
+// line its equation ("Recta" where it has none), for the reference its label
+// and for the summary its text.
 QString ElementText(const ChartModel& model, ChartElement element);
 
 // "3 de 30", for the place 2 of 30.

@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,7 +27,9 @@
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
+#include "forms/access/Announcements.h"
 #include "forms/access/WindowAccessible.h"
+#include "text/Exceptions.h"
 
 ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
     : QWidget(owner, Qt::Window), view_(new ChartView(this)) {
@@ -58,9 +63,61 @@ ChartWindow::ChartWindow(QWidget* owner, const AnsiString& caption)
 
 const ChartModel& ChartWindow::model() const { return view_->model(); }
 
-void ChartWindow::setModel(ChartModel model) { view_->setModel(std::move(model)); }
+void ChartWindow::setModel(ChartModel model) {
+    view_->setModel(std::move(model));
+    // The data changed: so may the answer.
+    if (question_) answerNow();
+}
 
-QSize ChartWindow::sizeHint() const { return view_->sizeHint(); }
+void ChartWindow::ask(const ChartQuestion& question) {
+    if (question_) return;
+    question_ = question;
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(8, 4, 8, 8);
+    auto* caption = new QLabel(ToQString(question.caption), this);
+    field_ = new QLineEdit(this);
+    field_->setAccessibleName(caption->text().remove(QLatin1Char(':')).trimmed());
+    caption->setBuddy(field_);
+    answer_ = new QLabel(this);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(caption);
+    row->addWidget(field_, 1);
+    row->addWidget(answer_, 2);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    setTabOrder(view_, field_);
+    telling_ = new QTimer(this);
+    telling_->setSingleShot(true);
+    telling_->setInterval(400);
+    connect(telling_, &QTimer::timeout, this, [this] {
+        if (!answer_->text().isEmpty()) Announce(this, answer_->text());
+    });
+    connect(field_, &QLineEdit::textChanged, this, [this] {
+        answerNow();
+        telling_->start();
+    });
+}
+
+// Typed text is never lost to a refusal: the answer says what is wrong.
+void ChartWindow::answerNow() {
+    QString text;
+    try {
+        text = ToQString(question_->answer(FromQString(field_->text())));
+    } catch (const Exception& error) {
+        text = ToQString(error.Message);
+    } catch (...) {
+        text.clear();
+    }
+    if (answer_->text() == text) return;
+    answer_->setText(text);
+    field_->setAccessibleDescription(text);
+}
+
+// The question's row under the chart, which the chart's own sizes leave out.
+QSize ChartWindow::belowChart() const {
+    return QSize(0, field_ ? layout()->itemAt(1)->sizeHint().height() : 0);
+}
+
+QSize ChartWindow::sizeHint() const { return view_->sizeHint() + belowChart(); }
 
 QImage ChartWindow::image() const { return view_->picture(); }
 
@@ -146,17 +203,19 @@ void ChartWindow::placeBeside(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), view_->sizeHint());
     if (!owner || OnWayland()) {
-        resize(view_->sizeHint().boundedTo(available.size()));
+        resize(sizeHint().boundedTo(available.size()));
         return;
     }
     const QRect frame = owner->frameGeometry();
     const QRect inner = owner->geometry();
     const QSize border = frame.size() - inner.size();
     // Placed at the usual size, then as tall as a class's rows need; where
-    // there is no room beside the owner, over what it leaves empty.
-    const QRect outer = PlaceChart(frame, inner, OwnerControls(owner), view_->defaultSize() + border,
-                                   view_->minimumSizeHint() + border,
-                                   view_->sizeHint().height() + border.height(), available);
+    // there is no room beside the owner, over what it leaves empty. The
+    // question's row comes on top of the chart's own size.
+    const QSize around = border + belowChart();
+    const QRect outer = PlaceChart(frame, inner, OwnerControls(owner), view_->defaultSize() + around,
+                                   view_->minimumSizeHint() + around,
+                                   view_->sizeHint().height() + around.height(), available);
     move(outer.topLeft());
     resize(outer.size() - border);
 }
@@ -178,10 +237,12 @@ ChartWindow* FindChart(QWidget* owner) {
     return nullptr;
 }
 
-ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model) {
+ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model,
+                       const std::optional<ChartQuestion>& question) {
     ChartWindow* window = FindChart(owner);
     const bool fresh = !window;
     if (fresh) window = new ChartWindow(owner, caption);
+    if (fresh && question) window->ask(*question);
     window->returnKeyboardTo(QApplication::focusWidget());
     window->setModel(std::move(model));
     // Placed once its data are in: a class across opens as tall as its rows.

@@ -11,13 +11,28 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartModel.h"
 #include "text/AnsiString.h"
 
 class ChartView;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QTimer;
+
+// A question the chart's window answers under the chart: a field captioned
+// caption ("x:"), reached by Tab from the chart, whose text at every change
+// (and at every change of the data) is given to answer; the answer ("y = 7")
+// is shown beside it, is its description and is told to a screen reader once
+// the typing pauses. An Exception raised by answer is shown as its message.
+struct ChartQuestion {
+    AnsiString caption;
+    std::function<AnsiString(const AnsiString&)> answer;
+};
 
 class ChartWindow : public QWidget {
 public:
@@ -40,6 +55,10 @@ public:
     void placeBeside(QWidget* owner);
     // The chart's own size: the scroll area around it would cap it.
     QSize sizeHint() const override;
+    // Adds the question's row under the chart, once.
+    void ask(const ChartQuestion& question);
+    QLineEdit* questionField() const { return field_; }
+    QLabel* answerLabel() const { return answer_; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -49,10 +68,16 @@ protected:
 
 private:
     void giveKeyboardBack();
+    void answerNow();
+    QSize belowChart() const;
 
     ChartView* view_;
     QPointer<QWidget> keyboardReturnsTo_;
     QMenu* menu_ = nullptr;  // built on first use
+    std::optional<ChartQuestion> question_;
+    QLineEdit* field_ = nullptr;
+    QLabel* answer_ = nullptr;
+    QTimer* telling_ = nullptr;  // tells the answer once the typing pauses
     bool closed_ = false;
 };
 
@@ -61,8 +86,9 @@ private:
 std::vector<QRect> OwnerControls(const QWidget* owner);
 
 // The chart window of owner, created and shown on first use, else raised;
-// either way showing model.
-ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model);
+// either way showing model, and on first use asking question where given.
+ChartWindow* OpenChart(QWidget* owner, const AnsiString& caption, ChartModel model,
+                       const std::optional<ChartQuestion>& question = std::nullopt);
 
 // The chart window of owner while one is open, else nullptr.
 ChartWindow* FindChart(QWidget* owner);

@@ -37,18 +37,22 @@ void keepOpenChartsInStep() {
     }
 }
 
-void attach(TForm& form, const std::function<ChartModel()>& build) {
+void attach(TForm& form, const std::function<ChartModel()>& build,
+            const std::optional<ChartQuestion>& question) {
     static const Listening following(
         {.ended = [](bool) { keepOpenChartsInStep(); }, .boxOpening = keepOpenChartsInStep});
     QWidget* window = form.Window();
     chartedWindows().push_back({window, build});
-    SetWindowEntry(window, QStringLiteral("Gráfica…"), QKeySequence(Qt::Key_F11), [&form, window, build] {
-        RunGuarded([&] { OpenChart(window, form.Caption(), build()); });
-    });
+    SetWindowEntry(window, QStringLiteral("Gráfica…"), QKeySequence(Qt::Key_F11),
+                   [&form, window, build, question] {
+                       RunGuarded([&] { OpenChart(window, form.Caption(), build(), question); });
+                   });
 }
 
 }  // namespace
 
-FormAttachment WithChart(std::function<ChartModel()> build) {
-    return [build = std::move(build)](TForm& form) { attach(form, build); };
+FormAttachment WithChart(std::function<ChartModel()> build, std::optional<ChartQuestion> question) {
+    return [build = std::move(build), question = std::move(question)](TForm& form) {
+        attach(form, build, question);
+    };
 }

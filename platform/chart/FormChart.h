@@ -10,6 +10,10 @@
 #include <functional>
 
 #include "chart/ChartModel.h"
+#include "chart/ChartWindow.h"
 #include "forms/Forms.h"
 
-FormAttachment WithChart(std::function<ChartModel()> build);
+// With a question, the chart's window asks it under the chart (ChartWindow.h):
+//     WithChart([] { ... }, ChartQuestion{"x:", [](const AnsiString& x) { ... }})
+FormAttachment WithChart(std::function<ChartModel()> build,
+                         std::optional<ChartQuestion> question = std::nullopt);

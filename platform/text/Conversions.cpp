@@ -55,14 +55,12 @@ void SetDecimalSeparator(const AnsiString& separator) {
     separatorStore() = separator.IsEmpty() ? AnsiString(".") : separator;
 }
 
-long double StrToFloat(const AnsiString& text) {
-    std::string_view s = trimmed(text.str());
-    const std::string& sep = DecimalSeparator().str();
+namespace {
 
-    // Check the grammar ourselves and hand strtold a canonical text, so the
-    // locale's separator is the only one accepted and nothing else slips through
-    // (hex floats, "inf", "nan").
-    std::string canonical;
+// The grammar, checked by hand so that strtold gets a canonical text: the
+// locale's separator is the only one accepted and nothing else slips through
+// (hex floats, "inf", "nan"). False for a text that is no number.
+bool canonicalFloat(std::string_view s, const std::string& sep, std::string& canonical) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
     std::size_t digits = 0;
@@ -72,15 +70,40 @@ long double StrToFloat(const AnsiString& text) {
         canonical += '.';
         while (i < s.size() && isDigit(s[i])) canonical += s[i++], ++digits;
     }
-    if (digits == 0) rejectFloat(text);
+    if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         canonical += s[i++];
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
         std::size_t expDigits = 0;
         while (i < s.size() && isDigit(s[i])) canonical += s[i++], ++expDigits;
-        if (expDigits == 0) rejectFloat(text);
+        if (expDigits == 0) return false;
     }
-    if (i != s.size()) rejectFloat(text);
+    return i == s.size();
+}
+
+// A number written with the other separator (a paste from a sheet of another
+// locale) is told which one this window expects, and how it reads here.
+[[noreturn]] void rejectFloatText(const AnsiString& text, std::string_view s, const std::string& sep) {
+    const char other = sep == "." ? ',' : sep == "," ? '.' : '\0';
+    const std::size_t at = other ? s.find(other) : std::string_view::npos;
+    if (at != std::string_view::npos && s.find(other, at + 1) == std::string_view::npos) {
+        std::string mended(s);
+        mended.replace(at, 1, sep);
+        std::string canonical;
+        if (canonicalFloat(mended, sep, canonical))
+            throw EConvertError("'" + text + "' no es un valor de punto flotante válido; se espera " +
+                                (sep == "," ? "la coma decimal: " : "el punto decimal: ") + mended);
+    }
+    rejectFloat(text);
+}
+
+}  // namespace
+
+long double StrToFloat(const AnsiString& text) {
+    std::string_view s = trimmed(text.str());
+    const std::string& sep = DecimalSeparator().str();
+    std::string canonical;
+    if (!canonicalFloat(s, sep, canonical)) rejectFloatText(text, s, sep);
 
     const long double value = parseCanonical(canonical);
     // A well-formed number beyond even the extended range is a number too big,

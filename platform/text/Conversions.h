@@ -11,7 +11,10 @@ void SetDecimalSeparator(const AnsiString& separator);
 // Optional sign, digits with an optional decimal separator, optional exponent
 // (E or e, optional sign, digits, as many as typed); blanks around it are
 // ignored. A number beyond the extended range raises EOverflow quoting the
-// text; anything else raises EConvertError quoting the text.
+// text; anything else raises EConvertError quoting the text, and where the
+// text is a number with the other separator ('.' for ',', or ',' for '.')
+// saying which one is expected: "'8,5' no es un valor de punto flotante
+// válido; se espera el punto decimal: 8.5".
 long double StrToFloat(const AnsiString& text);
 
 // StrToFloat narrowed to a 32-bit float, the way every program stores what

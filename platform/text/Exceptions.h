@@ -32,6 +32,8 @@ public:
 class EInvalidOp : public EMathError {
 public:
     EInvalidOp();
+    // Where the user can be told why in plain words.
+    explicit EInvalidOp(AnsiString message) : EMathError(std::move(message)) {}
 };
 
 // A result that a float holds only as a subnormal, with digits lost.

@@ -408,10 +408,18 @@ def student_grades(app, frame, heard, problems):
     # follows, and its focus stays on Luis.
     def add_zoe():
         add("Zoe", "4")
+    # After the bars, the class's mean line and its summary row, each heard
+    # whole with the grid's numbers; both follow the add.
+    summary5 = ("5 alumnos; media 7.19999980926514; mediana 7; nota más baja 5 ( x); nota más alta 9 (Carla); "
+                "desviación estándar 1.43526995182037")
+    summary6 = ("6 alumnos; media 6.66666650772095; mediana 6.75; nota más baja 4 (Zoe); nota más alta 9 (Carla); "
+                "desviación estándar 1.77169096469879")
     walk_chart(app, "Alumnos", "Notas por alumno", [
-        ("Right", "Ana: 8.5", "1 de 5"), ("Right", "Luis: 7", "2 de 5"), (add_zoe, "Luis: 7", "2 de 6"),
-        ("End", "Zoe: 4", "6 de 6"), ("Right", "Zoe: 4", "6 de 6"), ("Home", "Ana: 8.5", "1 de 6"),
-        ("Down", "Luis: 7", "2 de 6")], heard, problems)
+        ("Right", "Ana: 8.5", "1 de 7"), ("Right", "Luis: 7", "2 de 7"), ("End", summary5, "7 de 7"),
+        ("Left", "Media: 7.19999980926514", "6 de 7"), ("Home", "Ana: 8.5", "1 de 7"), ("Right", "Luis: 7", "2 de 7"),
+        (add_zoe, "Luis: 7", "2 de 8"), ("End", summary6, "8 de 8"), ("Right", summary6, "8 de 8"),
+        ("Left", "Media: 6.66666650772095", "7 de 8"), ("Left", "Zoe: 4", "6 de 8"), ("Home", "Ana: 8.5", "1 de 8"),
+        ("Down", "Luis: 7", "2 de 8")], heard, problems)
     return []
 
 
@@ -473,7 +481,52 @@ def linear_regression(app, frame, heard, problems):
     menu_on_button(frame, "Agregar", heard, problems)
     focus_by_tab(frame, "y", heard)
     copy_all_and_paste_afresh(frame, "Puntos", "y", heard, grid_rows, problems)
+    # A sheet's decimal comma in a window with a decimal point: refused, saying
+    # which separator this window expects.
+    focus_by_tab(frame, "y", heard)
+    paste_refused(app, frame, heard, "4\t8,5",
+                  "Línea 1: '8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5",
+                  grid, problems)
+    forecast_heard(app, frame, heard, problems)
+    # No line: the box says why, for one point and for every x equal, and the
+    # equation stays as it was.
+    press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Limpiar"))
+    wait_for(lambda: not shown(equation), "the equation cleared")
+    for y, reason in (("1", "Se necesitan al menos dos puntos distintos"),
+                      ("5", "Todas las x son iguales: la recta sería vertical")):
+        type_into(find_one(frame, pyatspi.ROLE_TEXT, "x"), "4")
+        type_into(find_one(frame, pyatspi.ROLE_TEXT, "y"), y)
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
+        wait_for(lambda: [row[2] for row in grid_rows(grid)].count(y) == 1, f"the point (4, {y}) in the grid")
+        heard.clear()
+        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Calcular"))
+        acknowledge_message(app, os.path.basename(PROGRAM), reason)
+        heard.require_notice(None, problems)
+        problems.check(shown(equation) == "", f"after {reason!r} the equation reads {shown(equation)!r}")
     return []
+
+
+def forecast_heard(app, frame, heard, problems):
+    """F11, then Tab from the chart to its field x: a number typed there gives
+    the line's y (Y = 3 X -2 at 10 is 28), shown beside it and heard."""
+    keyboard_to(frame)
+    keys("F11")
+    chart = top_level(app, pyatspi.ROLE_FRAME, "Gráfica - Regresion Lineal")
+    picture = find_one(chart, pyatspi.ROLE_CHART, "Puntos y recta de regresión")
+    wait_for(lambda: picture.getState().contains(pyatspi.STATE_FOCUSED), "the chart to have the keyboard")
+    field = find_one(chart, pyatspi.ROLE_TEXT, "x")
+    keys("Tab")
+    wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), "Tab to reach the field x")
+    heard.clear()
+    keys("1", "0")
+    heard.require_notice("y = 28", problems)
+    wait_for(lambda: shown(field) == "10", "10 in the field x")
+    answers = [c.name for c in descendants(chart) if c.getRole() == pyatspi.ROLE_LABEL and c.name.startswith("y =")]
+    problems.check(answers == ["y = 28"], f"the chart's answer reads {answers}, not ['y = 28']")
+    problems.check(field.description == "y = 28", f"the field x is described {field.description!r}")
+    print(f"  x 10 in the chart: {answers}, heard")
+    keys("Escape")
+    wait_for(lambda: not chart.getState().contains(pyatspi.STATE_SHOWING), "Escape to close the chart")
 
 
 def complex_numbers(app, frame, heard, problems):
@@ -519,10 +572,13 @@ def plane_points(app, frame, heard, problems):
                        f"description {label.description!r})")
         heard.require(label, what, value, problems)
     heard.require_notice("Distancia: 2.23606797749979; Ecuación: Y = 2x +1", problems)
+    # After the line, the midpoint, slope and angle, heard.
+    measures = "punto medio (0.5; 2); pendiente 2; ángulo 63.434948822922°"
     walk_chart(app, "Puntos del Plano Cartesiano", "Dos puntos del plano", [
-        ("Right", "P1 (0; 1)", "1 de 4"), ("Right", "P2 (1; 3)", "2 de 4"), ("Right", "d = 2.23606797749979", "3 de 4"),
-        ("Right", "Y = 2x +1", "4 de 4"), ("Home", "P1 (0; 1)", "1 de 4"), ("End", "Y = 2x +1", "4 de 4"),
-        ("Left", "d = 2.23606797749979", "3 de 4")], heard, problems)
+        ("Right", "P1 (0; 1)", "1 de 5"), ("Right", "P2 (1; 3)", "2 de 5"), ("Right", "d = 2.23606797749979", "3 de 5"),
+        ("Right", "Y = 2x +1", "4 de 5"), ("Right", measures, "5 de 5"), ("Home", "P1 (0; 1)", "1 de 5"),
+        ("End", measures, "5 de 5"), ("Left", "Y = 2x +1", "4 de 5"),
+        ("Left", "d = 2.23606797749979", "3 de 5")], heard, problems)
     return [label for label, _ in labels.values()]
 
 

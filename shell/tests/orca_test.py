@@ -122,18 +122,24 @@ SCRIPTS = {
         Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria; Nota 9. Foco en Nombre"]),
         # The description ends with the chart's keys.
         Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart",
-                          "2 alumnos: Ana 12; Ana Maria 9. Flechas: recorrer; Espacio: escuchar; M: silencio"],
+                          "2 alumnos: Ana 12; Ana Maria 9. Resumen: media 10.5; mediana 10.5; nota más baja 9 (Ana "
+                          "Maria); nota más alta 12 (Ana); desviación estándar 1.5. Flechas: recorrer; Espacio: "
+                          "escuchar; M: silencio"],
              once=True),
         # The session has no sound server: the first tone finds none, and the
         # window says so once.
-        Step("keys:Right", ["Ana: 12", "1 de 2", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
-        Step("keys:Right", ["Ana Maria: 9", "2 de 2"]),
+        Step("keys:Right", ["Ana: 12", "1 de 4", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
+        Step("keys:Right", ["Ana Maria: 9", "2 de 4"]),
         Step("keys:m", ["notification Sonido desactivado"]),
         Step("keys:m", ["notification Sonido activado"]),
-        Step("keys:Home", ["Ana: 12", "1 de 2"]),
-        Step("keys:Left", ["notification Primero"], never=["Ana: 12"]),  # an end of the walk
-        Step("keys:End", ["Ana Maria: 9", "2 de 2"]),
-        Step("keys:Right", ["notification Último"], never=["Ana Maria: 9"]),
+        # After the bars, the class's mean and its summary.
+        Step("keys:Right", ["Media: 10.5", "3 de 4"]),
+        Step("keys:Right", ["2 alumnos; media 10.5; mediana 10.5; nota más baja 9 (Ana Maria); nota más alta 12 (Ana); "
+                            "desviación estándar 1.5", "4 de 4"]),
+        # An end of the walk: said, the element not said again.
+        Step("keys:Right", ["notification Último"], never=["4 de 4"]),
+        Step("keys:Home", ["Ana: 12", "1 de 4"]),
+        Step("keys:Left", ["notification Primero"], never=["Ana: 12"]),
         Step("keys:Escape", ["Alumnos frame", "Nombre text"]),
         # Ctrl+C on the grid: one word of it, the screen reader's own.
         Step("keys:Tab Tab", ["table with 3 rows 2 columns"]),
@@ -208,10 +214,13 @@ SCRIPTS = {
         # The chart opened from the field: its window, its picture with its
         # description once, its last element; closed, the keyboard is back in the field.
         Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
-                          "P1 (1; 2), P2 (4; 6); distancia 5; recta Y = 1.33333337306976x +0.666666626930237. "
+                          "P1 (1; 2), P2 (4; 6); distancia 5; punto medio (2.5; 4); pendiente 1.33333333333333; "
+                          "ángulo 53.130102354156°; recta Y = 1.33333337306976x +0.666666626930237. "
                           "Flechas: recorrer; Espacio: escuchar; M: silencio"],
              once=True),
-        Step("keys:End", ["Y = 1.33333337306976x +0.666666626930237", "4 de 4"]),
+        # Its last element: the midpoint, the slope and the angle.
+        Step("keys:End", ["punto medio (2.5; 4); pendiente 1.33333333333333; ángulo 53.130102354156°", "5 de 5"]),
+        Step("keys:Left", ["Y = 1.33333337306976x +0.666666626930237", "4 de 5"]),
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
         Step("keys:shift+Tab", ["4 selected"], value="4"),
         Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),

@@ -81,7 +81,8 @@ TEST_F(AlumnosPaste, ABlockWithOneBadLineIsRefusedWholeNamingTheLine) {
         {"Luis\t7\nBea", "Línea 2: No se ingresaron completamente los datos"},
         {"Luis\t7\n\nBea\t6", "Línea 2: No se ingresaron completamente los datos"},
         {"Luis\t7\nBea\t6\nCarla\tabc", "Línea 3: 'abc' no es un valor de punto flotante válido"},
-        {"Luis\t8,5", "Línea 1: '8,5' no es un valor de punto flotante válido"},
+        {"Luis\t8,5",
+         "Línea 1: '8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5"},
         {"\tNombre\tNota\n1\tLuis\t1e39",
          "Línea 2: Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de "
          "precisión simple"},

@@ -153,7 +153,8 @@ TEST_F(AlumnosChanges, ATextAgregarWouldRefuseIsRefusedWithItsBoxAndNothingChang
         {2, "{Backspace}", Message("No se ingresaron completamente los datos")},
         {1, "{Backspace}", Message("No se ingresaron completamente los datos")},
         {2, "abc", ErrorBox("'abc' no es un valor de punto flotante válido")},
-        {2, "8,5", ErrorBox("'8,5' no es un valor de punto flotante válido")},
+        {2, "8,5",
+         ErrorBox("'8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5")},
         {2, "1e39",
          ErrorBox("Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de "
                   "precisión simple")},

@@ -92,7 +92,7 @@ TEST_F(AlumnosWindow, AGradeThatCannotBeStoredShowsTheErrorAndCountsNoStudent) {
     } rejected[] = {
         {"abc", "'abc' no es un valor de punto flotante válido"},
         {"   ", "'   ' no es un valor de punto flotante válido"},
-        {"8,5", "'8,5' no es un valor de punto flotante válido"},
+        {"8,5", "'8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5"},
         {"1e39",
          "Desbordamiento de punto flotante: '1e39' excede el rango de los números reales de precisión "
          "simple"},

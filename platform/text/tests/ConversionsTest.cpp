@@ -158,6 +158,46 @@ TEST_P(WithSeparator, StrToFloatRejectsEveryOtherTextQuotingIt) {
     }
 }
 
+// A number written with the other separator, as a sheet of another locale
+// pastes it, is told which separator this window expects and how the number
+// reads here; a text that no separator mends is refused as before.
+TEST(StrToFloat, ARejectedNumberSaysWhichSeparatorIsExpected) {
+    struct Case {
+        const char* separator;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {".", "8,5", "'8,5' no es un valor de punto flotante válido; se espera el punto decimal: 8.5"},
+        {".", " -0,25e3 ",
+         "' -0,25e3 ' no es un valor de punto flotante válido; se espera el punto decimal: -0.25e3"},
+        {".", ",5", "',5' no es un valor de punto flotante válido; se espera el punto decimal: .5"},
+        {",", "8.5", "'8.5' no es un valor de punto flotante válido; se espera la coma decimal: 8,5"},
+        {",", "1E5.", "'1E5.' no es un valor de punto flotante válido"},
+        {".", "8,5,", "'8,5,' no es un valor de punto flotante válido"},
+        {".", "1,2.3", "'1,2.3' no es un valor de punto flotante válido"},
+        {".", "x,5", "'x,5' no es un valor de punto flotante válido"},
+        {",", "8,5.", "'8,5.' no es un valor de punto flotante válido"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + " " + c.text);
+        DecimalSeparatorScope separator(c.separator);
+        try {
+            StrToFloat(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, c.message);
+        }
+        // StrToSingle, every window's conversion, says the same.
+        try {
+            StrToSingle(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, c.message);
+        }
+    }
+}
+
 // Mantissa and exponent of any length: the value is the exactly rounded one,
 // and the leading zeros of one do not leak into the other.
 TEST(StrToFloat, ReadsDigitsAndExponentsOfAnyLength) {
