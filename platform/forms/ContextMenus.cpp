@@ -167,10 +167,10 @@ void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard) {
     }
 }
 
-void CopyAndTell(QWidget* control, const CopiedText& copy) {
+void CopyAndAnnounce(QWidget* control, const CopiedText& copy) {
     if (copy.text.isEmpty()) return;
     QGuiApplication::clipboard()->setText(copy.text);
-    if (control) Announce(control, copy.told);
+    if (control) Announce(control, copy.announcement);
 }
 
 void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,
@@ -186,11 +186,11 @@ void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelect
         copy->setShortcutVisibleInContextMenu(true);
         copy->setEnabled(!selected.text.isEmpty());
         QObject::connect(copy, &QAction::triggered, control,
-                         [control, selected] { CopyAndTell(control, selected); });
+                         [control, selected] { CopyAndAnnounce(control, selected); });
         QAction* copyEverything = menu->addAction(QStringLiteral("Copiar todo"));
         copyEverything->setEnabled(!all.text.isEmpty());
         QObject::connect(copyEverything, &QAction::triggered, control,
-                         [control, all] { CopyAndTell(control, all); });
+                         [control, all] { CopyAndAnnounce(control, all); });
         if (paste.paste) {
             QAction* pasteEntry = menu->addAction(paste.caption);
             pasteEntry->setShortcut(QKeySequence::Paste);

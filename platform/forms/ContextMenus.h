@@ -22,7 +22,7 @@ class QWidget;
 // ("Copiado: fila 1").
 struct CopiedText {
     QString text;
-    QString told;
+    QString announcement;
 };
 
 // Shows a context menu at global. Opened from the keyboard, its first entry
@@ -33,7 +33,7 @@ void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard);
 
 // Puts the text on the clipboard and tells the control's window what it was
 // (no control: tells nothing); an empty text copies nothing.
-void CopyAndTell(QWidget* control, const CopiedText& copy);
+void CopyAndAnnounce(QWidget* control, const CopiedText& copy);
 
 // A paste entry: its caption ("Pegar filas") and what it does, which Ctrl+V
 // on the control does too.

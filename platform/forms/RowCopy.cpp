@@ -65,6 +65,6 @@ bool CopyRowsFilter::eventFilter(QObject*, QEvent* event) {
         // A screen reader tells Ctrl+C itself ("Selección copiada al
         // portapapeles"), as in every program; only the menu's Copiar, which
         // it does not notice, is told by the control.
-        CopyAndTell(nullptr, rowsToCopy_());
+        CopyAndAnnounce(nullptr, rowsToCopy_());
     return true;
 }
