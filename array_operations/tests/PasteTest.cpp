@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "forms/access/Announcements.h"
+#include "testing/BuildKind.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "testing/PeakMemory.h"
@@ -140,8 +141,10 @@ TEST_F(ArregloPaste, AClipboardFarBeyondTheArrayIsRefusedWithoutBeingCopied) {
     EXPECT_EQ(boxes, std::vector{Message("No se pueden insertar más de 100 elementos")});
     EXPECT_EQ(items(), (Items{"1", "2"}));
     EXPECT_EQ(n, 2);
-    ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
-    EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+    if (!Sanitized) {  // where freed memory is held back, a peak says nothing
+        ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
+        EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+    }
 }
 
 }  // namespace
