@@ -186,7 +186,7 @@ endfunction()
 #
 # The programs heard through the real screen reader, Orca, each used from the
 # keyboard by a short script (shell/tests/orca_test.py), in one Orca session so
-# that all of them take well under a minute. Labelled "orca"; skipped, saying
+# that all of them take about a minute and a half. Labelled "orca"; skipped, saying
 # so, where Orca is not installed (scripts/install-deps screen-reader).
 function(add_orca_test)
   set(executables)
@@ -194,7 +194,7 @@ function(add_orca_test)
     list(APPEND executables $<TARGET_FILE:${program}>)
   endforeach()
   add_test(NAME screen_reader_orca COMMAND ${SYSTEM_PYTHON3} ${SHELL_ORCA_TEST} ${executables})
-  # The script stops itself after 110 s; this only backs it up.
+  # The script stops itself after 170 s; this only backs it up.
   set_tests_properties(screen_reader_orca PROPERTIES LABELS "orca;screen_reader" SKIP_RETURN_CODE 77
-    TIMEOUT 150)
+    TIMEOUT 210)
 endfunction()

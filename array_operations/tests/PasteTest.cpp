@@ -15,9 +15,11 @@
 #include "Unit1.h"
 #include "WindowSupport.h"
 #include "forms/access/Announcements.h"
+#include "testing/BuildKind.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
 #include "testing/PeakMemory.h"
+#include "text/DecimalSeparatorScope.h"
 
 namespace {
 
@@ -88,13 +90,41 @@ TEST_F(ArregloPaste, WhatCopiarTodoCopiedPastesBackAsTheSameListInAFreshWindow) 
 
 TEST_F(ArregloPaste, AFillThatEndsWellIsHeardAsOrdenarIs) {
     fill({"9", "1", "5"});
-    EXPECT_EQ(lastAnnouncement(), "Elementos: 9, 1, 5");
+    EXPECT_EQ(lastAnnouncement(), "Elementos: 9; 1; 5");
     Click(Form1->brnOrdenar);
-    EXPECT_EQ(lastAnnouncement(), "Elementos: 1, 5, 9");
-    // A fill cut short is told by its error box alone.
-    TypeInto(Form1->edN, "2");
-    WithReplies({Reply::Type("4"), Reply::Type("x"), Reply::Ok()}, [] { Click(Form1->btnIngresar); });
-    EXPECT_EQ(lastAnnouncement(), "Elementos: 1, 5, 9");
+    EXPECT_EQ(lastAnnouncement(), "Elementos: 1; 5; 9");
+}
+
+// The values apart by a semicolon, which no decimal separator is.
+TEST_F(ArregloPaste, AFillIsHeardWithItsValuesApartWhateverTheDecimalSeparator) {
+    for (const char* separator : {".", ","}) {
+        DecimalSeparatorScope scope(separator);
+        fill({"4", "-2", std::string("7") + separator + "5"});
+        EXPECT_EQ(lastAnnouncement(), std::string("Elementos: 4; -2; 7") + separator + "5") << separator;
+    }
+}
+
+// A fill cut short tells what the list shows just before its error box
+// opens, and nothing after it: the list emptied where the first prompt was
+// cancelled, the elements stored before a bad one.
+TEST_F(ArregloPaste, AFillCutShortTellsWhatTheListShowsBeforeItsErrorBox) {
+    struct Case {
+        const char* what;
+        std::vector<Reply> replies;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"Escape in the first prompt", {Reply::Cancel(), Reply::Ok()}, "Vaciado: Elementos"},
+        {"a bad second element", {Reply::Type("4"), Reply::Type("x"), Reply::Ok()}, "Elementos: 4"},
+    };
+    for (const Case& c : cases) {
+        fill({"9", "1", "5"});
+        TypeInto(Form1->edN, "2");
+        const std::vector<ModalBox> boxes = WithReplies(c.replies, [] { Click(Form1->btnIngresar); });
+        ASSERT_FALSE(boxes.empty()) << c.what;
+        EXPECT_EQ(boxes.back().kind, ModalBox::Kind::Error) << c.what;
+        EXPECT_EQ(lastAnnouncement(), c.told) << c.what;
+    }
 }
 
 // 100 MB of numbers on the clipboard cannot be 100 elements: refused as too
@@ -111,8 +141,10 @@ TEST_F(ArregloPaste, AClipboardFarBeyondTheArrayIsRefusedWithoutBeingCopied) {
     EXPECT_EQ(boxes, std::vector{Message("No se pueden insertar más de 100 elementos")});
     EXPECT_EQ(items(), (Items{"1", "2"}));
     EXPECT_EQ(n, 2);
-    ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
-    EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+    if (!Sanitized) {  // where freed memory is held back, a peak says nothing
+        ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
+        EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+    }
 }
 
 }  // namespace

@@ -266,6 +266,10 @@ TEST_F(RegresionChart, CopiarCopiesTheRowTheKeyboardMovedToUnlessRowsWereChosenA
     EXPECT_EQ(QApplication::clipboard()->text(), "1\t1\t3") << "Ctrl+C copies what Copiar does";
     // Rows chosen after the move are copied, the keyboard's row among them or not.
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t1\t3\n2\t2\t5");
+    EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: fila 1")
+        << "Ctrl+C is told by the screen reader itself, once";
     EXPECT_EQ(CopyFromMenu(table, "Copiar", MenuWay::MenuKey), "1\t1\t3\n2\t2\t5");
     EXPECT_EQ(LastAnnouncement(Form1->Window()), "Copiado: 2 filas");
     QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);

@@ -62,7 +62,7 @@ void checkAgainstTheExactRatio(const std::vector<Punto>& points) {
     if (!r2) return;
     EXPECT_GE(*r2, 0);
     EXPECT_LE(*r2, 1);
-    EXPECT_TRUE(exact::Nearest(*r2, exact.value)) << "not the nearest float: " << std::hexfloat << *r2;
+    EXPECT_TRUE(oracle::IsNearest(exact.value, *r2)) << "not the nearest float: " << std::hexfloat << *r2;
 }
 
 // Sums whose centred parts are a tiny remainder of huge totals, where sums in

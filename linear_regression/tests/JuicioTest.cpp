@@ -1,8 +1,8 @@
 // How the line is judged (residuals, r, the standard errors, the forecast)
 // against references from the definitions, centred on the exact means, in
-// GMP's rationals: each figure must be the float nearest to the exact one
-// (NearestOracle.h), on random data of every magnitude and on data whose
-// figure lies on a halfway point.
+// Boost's rationals (none of the GMP the line is computed in): each figure
+// must be the float nearest to the exact one (NearestOracle.h), on random data of every magnitude and on data
+// whose figure lies on a halfway point.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,14 @@
 
 namespace {
 
-using oracle::Of;
+using oracle::OfFloat;
+using oracle::Rational;
 
 struct Reference {
     bool defined = false;
-    mpq_class slope, intercept;
-    std::vector<mpq_class> residuals;
-    mpq_class sxx, syy, sxy, sumXX;
+    Rational slope, intercept;
+    std::vector<Rational> residuals;
+    Rational sxx, syy, sxy, sumXX;
     long n = 0;
 };
 
@@ -30,12 +31,13 @@ Reference referenceOf(const std::vector<Punto>& points) {
     Reference r;
     r.n = static_cast<long>(points.size());
     if (r.n == 0) return r;
-    mpq_class meanX, meanY;
-    for (const Punto& p : points) meanX += Of(p.x), meanY += Of(p.y), r.sumXX += Of(p.x) * Of(p.x);
+    Rational meanX, meanY;
+    for (const Punto& p : points)
+        meanX += OfFloat(p.x), meanY += OfFloat(p.y), r.sumXX += OfFloat(p.x) * OfFloat(p.x);
     meanX /= r.n;
     meanY /= r.n;
     for (const Punto& p : points) {
-        const mpq_class dx = Of(p.x) - meanX, dy = Of(p.y) - meanY;
+        const Rational dx = OfFloat(p.x) - meanX, dy = OfFloat(p.y) - meanY;
         r.sxx += dx * dx;
         r.syy += dy * dy;
         r.sxy += dx * dy;
@@ -44,7 +46,7 @@ Reference referenceOf(const std::vector<Punto>& points) {
     r.defined = true;
     r.slope = r.sxy / r.sxx;
     r.intercept = meanY - r.slope * meanX;
-    for (const Punto& p : points) r.residuals.push_back(Of(p.y) - r.slope * Of(p.x) - r.intercept);
+    for (const Punto& p : points) r.residuals.push_back(OfFloat(p.y) - r.slope * OfFloat(p.x) - r.intercept);
     return r;
 }
 
@@ -74,7 +76,7 @@ void checkAgainstReference(const std::vector<Punto>& points, float x) {
         // |r| is the root of Sxy²/(Sxx·Syy); its sign the covariance's.
         EXPECT_TRUE(oracle::IsNearestRoot(r.sxy * r.sxy / (r.sxx * r.syy), std::abs(*correlation)))
             << std::hexfloat << *correlation;
-        EXPECT_EQ(std::signbit(*correlation), sgn(r.sxy) < 0);
+        EXPECT_EQ(std::signbit(*correlation), r.sxy < 0);
     }
 
     const std::optional<ErroresEstandar> errors = erroresEstandar(points.data(), n);
@@ -82,16 +84,16 @@ void checkAgainstReference(const std::vector<Punto>& points, float x) {
         EXPECT_FALSE(errors);
     } else {
         ASSERT_TRUE(errors);
-        mpq_class squares;
-        for (const mpq_class& e : r.residuals) squares += e * e;
-        const mpq_class slopeVariance = squares / (r.n - 2) / r.sxx;
+        Rational squares;
+        for (const Rational& e : r.residuals) squares += e * e;
+        const Rational slopeVariance = squares / (r.n - 2) / r.sxx;
         EXPECT_TRUE(oracle::IsNearestRoot(slopeVariance, errors->pendiente))
             << std::hexfloat << errors->pendiente;
         EXPECT_TRUE(oracle::IsNearestRoot(slopeVariance * r.sumXX / r.n, errors->ordenada))
             << std::hexfloat << errors->ordenada;
     }
 
-    const mpq_class forecast = r.slope * Of(x) + r.intercept;
+    const Rational forecast = r.slope * OfFloat(x) + r.intercept;
     try {
         EXPECT_TRUE(oracle::IsNearest(forecast, pronostico(points.data(), n, x)));
     } catch (const EOverflow&) {

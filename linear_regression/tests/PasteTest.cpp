@@ -16,6 +16,7 @@
 #include "WindowSupport.h"
 #include "chart/ChartWindow.h"
 #include "forms/access/Announcements.h"
+#include "testing/BuildKind.h"
 #include "testing/ChartOpening.h"
 #include "testing/ContextMenuTesting.h"
 #include "testing/FormTesting.h"
@@ -118,8 +119,10 @@ TEST_F(RegresionPaste, AClipboardFarBeyondTheTableIsRefusedWithoutBeingCopied) {
         EXPECT_EQ(boxes, std::vector{Message("No se pueden agregar más de 100 puntos")});
         EXPECT_EQ(n, 1);
         EXPECT_EQ(rows(), (std::vector<Row>{{"1", "1", "3"}, {"", "", ""}}));
-        ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
-        EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+        if (!Sanitized) {  // where freed memory is held back, a peak says nothing
+            ASSERT_TRUE(growth.has_value()) << "the kernel's high-water mark could not be reset";
+            EXPECT_LT(*growth, std::size_t{32} << 20) << "bytes more at the peak";
+        }
     }
 }
 

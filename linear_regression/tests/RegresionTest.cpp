@@ -186,8 +186,8 @@ void checkAgainstTheExactLine(const std::vector<Punto>& points) {
     EXPECT_FALSE(exact::BeyondTheFloatRange(line.intercept)) << "intercept beyond the range given as " << b;
     EXPECT_TRUE(exact::WithinOneUnitInTheLastPlace(m, line.slope)) << "slope " << std::hexfloat << m;
     EXPECT_TRUE(exact::WithinOneUnitInTheLastPlace(b, line.intercept)) << "intercept " << std::hexfloat << b;
-    EXPECT_TRUE(exact::Nearest(m, line.slope)) << "slope not the nearest float: " << std::hexfloat << m;
-    EXPECT_TRUE(exact::Nearest(b, line.intercept))
+    EXPECT_TRUE(oracle::IsNearest(line.slope, m)) << "slope not the nearest float: " << std::hexfloat << m;
+    EXPECT_TRUE(oracle::IsNearest(line.intercept, b))
         << "intercept not the nearest float: " << std::hexfloat << b;
 }
 

@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "Unitpunto.h"
 #include "WindowSupport.h"
+#include "forms/access/Announcements.h"
 #include "testing/CutResults.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
@@ -132,6 +133,8 @@ TEST_F(PuntosWindow, TwoPointsWithTheSameXShowTheDistanceThenTheErrorAndKeepTheE
         SCOPED_TRACE(c.error);
         EXPECT_EQ(calculate(c.entry, {Reply::Ok()}), std::vector{ErrorBox(c.error)});
         expectResults(c.distancia, "Y = 2x +1");
+        // Shown, so heard, before the box says why the line failed.
+        EXPECT_EQ(LastAnnouncement(Form1->Window()).toStdString(), std::string("Distancia: ") + c.distancia);
     }
     // The window goes on as usual.
     EXPECT_TRUE(calculate({"1", "1", "3", "5"}).empty());

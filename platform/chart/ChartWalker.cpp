@@ -115,7 +115,14 @@ bool ChartWalker::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (const std::optional<WalkStep> step = stepFor(key)) {
-                moveTo(Stepped(place_, static_cast<int>(order_.size()), *step));
+                const int to = Stepped(place_, static_cast<int>(order_.size()), *step);
+                // A key that cannot go further says where the walk ends; the
+                // element, unchanged, is not said again.
+                if (to == place_ && place_ != NoPlace) {
+                    const bool forward = *step == WalkStep::Next || *step == WalkStep::Last;
+                    Announce(view_, forward ? QStringLiteral("Último") : QStringLiteral("Primero"));
+                }
+                moveTo(to);
                 return true;
             }
             switch (playKeyFor(key)) {

@@ -4,8 +4,9 @@
 // last. The element reached is scrolled into sight, ringed and its tooltip
 // shown beside it while the view has the keyboard, and a screen reader is
 // told it has the focus; and its tone is heard (ChartSound.h), under the
-// speech. The view growing or shrinking brings it back into sight; scrolled
-// out of sight its tooltip goes, and comes back with it.
+// speech. A key that cannot go further tells "Primero" or "Último". The view
+// growing or shrinking brings it back into sight; scrolled out of sight its
+// tooltip goes, and comes back with it.
 //
 // Space plays the chart: every element from the one reached (the first where
 // none is) to the last, four a second, the walk following the sound; Shift+

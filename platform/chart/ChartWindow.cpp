@@ -21,6 +21,7 @@
 #include "chart/ChartSound.h"
 #include "chart/ChartView.h"
 #include "chart/ChartWalker.h"
+#include "forms/ContextMenus.h"
 #include "forms/Dialogs.h"
 #include "forms/Keyboard.h"
 #include "forms/Look.h"
@@ -122,7 +123,7 @@ QImage ChartWindow::image() const { return view_->picture(); }
 
 void ChartWindow::copyImage() const { QApplication::clipboard()->setImage(image()); }
 
-void ChartWindow::showContextMenu(const QPoint& at) {
+void ChartWindow::showContextMenu(const QPoint& at, bool fromKeyboard) {
     if (!menu_) {
         menu_ = new QMenu(this);
         QAction* copy = menu_->addAction(QStringLiteral("Copiar imagen"));
@@ -143,12 +144,12 @@ void ChartWindow::showContextMenu(const QPoint& at) {
             });
         });
     }
-    menu_->popup(mapToGlobal(at));
+    PopUpMenu(menu_, mapToGlobal(at), fromKeyboard);
 }
 
 void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
     // From the keyboard the position is the focus widget's middle.
-    showContextMenu(mapFromGlobal(event->globalPos()));
+    showContextMenu(mapFromGlobal(event->globalPos()), event->reason() == QContextMenuEvent::Keyboard);
     event->accept();
 }
 
@@ -163,7 +164,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (IsContextMenuKey(event)) {
         const QWidget* shown = view_->parentWidget();  // the part of the chart in sight
-        showContextMenu(shown->mapTo(this, shown->rect().center()));
+        showContextMenu(shown->mapTo(this, shown->rect().center()), true);
         return;
     }
     QWidget::keyPressEvent(event);

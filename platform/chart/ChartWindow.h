@@ -47,7 +47,7 @@ public:
     QImage image() const;
     void copyImage() const;
     // Opens the context menu at a point of the window, without blocking.
-    void showContextMenu(const QPoint& at);
+    void showContextMenu(const QPoint& at, bool fromKeyboard);
     bool closed() const { return closed_; }
     // Where the keyboard goes back when the chart closes: a control of its owner.
     void returnKeyboardTo(QWidget* control);

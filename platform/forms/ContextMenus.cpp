@@ -1,18 +1,23 @@
 #include "forms/ContextMenus.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "forms/Keyboard.h"
 #include "forms/access/Announcements.h"
+#include "forms/access/MenuEntryAccessible.h"
 
 namespace {
 
@@ -25,17 +30,24 @@ T* childOf(const QObject* parent) {
     return nullptr;
 }
 
-// A window's own entry: one action, which its key triggers from any control
-// of the window and every menu of its controls shows, with the key beside it.
+// A window's own entry: one action on the window, which its key triggers from
+// any control; each menu shows an entry of its own for it, with the key beside
+// it, so that each is read with its place in its own menu.
 class WindowEntry : public QObject {
 public:
     WindowEntry(QWidget* window, const QString& caption, const QKeySequence& key, std::function<void()> open)
         : QObject(window), action(new QAction(caption, this)) {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, this, std::move(open));
         window->addAction(action);
+    }
+    void addTo(QMenu* menu) const {
+        QAction* entry = menu->addAction(action->text());
+        entry->setShortcut(action->shortcut());
+        entry->setShortcutContext(Qt::WidgetShortcut);  // the key belongs to the window's action
+        entry->setShortcutVisibleInContextMenu(true);
+        connect(entry, &QAction::triggered, action, &QAction::trigger);
     }
     QAction* action;
 };
@@ -79,9 +91,15 @@ public:
     }
 
 protected:
+    // X11 sends the Menu key as a context menu event from the keyboard (and
+    // the key itself after it, to the menu then open); other platforms send
+    // only the key, and none sends Shift+F10 as anything else.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !IsContextMenuKey(static_cast<QKeyEvent*>(event)))
-            return false;
+        const bool fromKeyboard =
+            (event->type() == QEvent::ContextMenu &&
+             static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+            (event->type() == QEvent::KeyPress && IsContextMenuKey(static_cast<QKeyEvent*>(event)));
+        if (!fromKeyboard) return false;
         open(surface()->mapToGlobal(keyboardPosition()), true);
         return true;
     }
@@ -103,26 +121,17 @@ private:
         return surface()->rect().center();
     }
 
-    // Opened from the keyboard, its first entry that can be chosen is the
-    // current one, so Enter chooses it and a screen reader reads it. A menu
-    // with nothing in it does not open.
+    // A menu with nothing in it does not open.
     void open(const QPoint& global, bool fromKeyboard) {
         delete menu_;
         menu_ = new QMenu(control_);
         fill_(menu_);
         if (WindowEntry* entry = childOf<WindowEntry>(control_->window())) {
             if (!menu_->isEmpty()) menu_->addSeparator();
-            menu_->addAction(entry->action);
+            entry->addTo(menu_);
         }
         if (menu_->isEmpty()) return;
-        menu_->popup(global);
-        if (!fromKeyboard) return;
-        for (QAction* action : menu_->actions()) {
-            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
-                menu_->setActiveAction(action);
-                break;
-            }
-        }
+        PopUpMenu(menu_, global, fromKeyboard);
     }
 
     QWidget* control_;
@@ -132,10 +141,36 @@ private:
 
 }  // namespace
 
-void CopyAndTell(QWidget* control, const CopiedText& copy) {
+void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard) {
+    ReadMenuKeysAloud();
+    // Closed, the menu leaves the keyboard where it was; a screen reader is
+    // told so, as the window's activation no longer tells it (a view tells
+    // its current cell itself).
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [window = QPointer<QWidget>(menu->parentWidget())] {
+        QTimer::singleShot(0, [window] {
+            QWidget* focus = QApplication::focusWidget();
+            if (!window || !focus || focus->window() != window->window() || !focus->isActiveWindow() ||
+                QApplication::activePopupWidget() || qobject_cast<QAbstractItemView*>(focus) ||
+                !QAccessible::isActive())
+                return;
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        });
+    });
+    menu->popup(global);
+    if (!fromKeyboard) return;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void CopyAndAnnounce(QWidget* control, const CopiedText& copy) {
     if (copy.text.isEmpty()) return;
     QGuiApplication::clipboard()->setText(copy.text);
-    Announce(control, copy.told);
+    if (control) Announce(control, copy.announcement);
 }
 
 void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelected,
@@ -151,11 +186,11 @@ void InstallContextMenu(QWidget* control, std::function<CopiedText()> copySelect
         copy->setShortcutVisibleInContextMenu(true);
         copy->setEnabled(!selected.text.isEmpty());
         QObject::connect(copy, &QAction::triggered, control,
-                         [control, selected] { CopyAndTell(control, selected); });
+                         [control, selected] { CopyAndAnnounce(control, selected); });
         QAction* copyEverything = menu->addAction(QStringLiteral("Copiar todo"));
         copyEverything->setEnabled(!all.text.isEmpty());
         QObject::connect(copyEverything, &QAction::triggered, control,
-                         [control, all] { CopyAndTell(control, all); });
+                         [control, all] { CopyAndAnnounce(control, all); });
         if (paste.paste) {
             QAction* pasteEntry = menu->addAction(paste.caption);
             pasteEntry->setShortcut(QKeySequence::Paste);

@@ -15,18 +15,25 @@
 
 class QLineEdit;
 class QMenu;
+class QPoint;
 class QWidget;
 
 // What a copy puts on the clipboard, and what a screen reader hears of it
 // ("Copiado: fila 1").
 struct CopiedText {
     QString text;
-    QString told;
+    QString announcement;
 };
 
-// Puts the text on the clipboard and tells the control's window what it was;
-// an empty text copies nothing.
-void CopyAndTell(QWidget* control, const CopiedText& copy);
+// Shows a context menu at global. Opened from the keyboard, its first entry
+// that can be chosen is the current one, so Enter chooses it and a screen
+// reader reads it. Every entry whose key is shown beside it is read with that
+// key, wherever it was added.
+void PopUpMenu(QMenu* menu, const QPoint& global, bool fromKeyboard);
+
+// Puts the text on the clipboard and tells the control's window what it was
+// (no control: tells nothing); an empty text copies nothing.
+void CopyAndAnnounce(QWidget* control, const CopiedText& copy);
 
 // A paste entry: its caption ("Pegar filas") and what it does, which Ctrl+V
 // on the control does too.

@@ -23,6 +23,7 @@
 #include "forms/Look.h"
 #include "forms/QtBridge.h"
 #include "forms/Unmapping.h"
+#include "forms/access/Announcements.h"
 #include "forms/access/TextAccessible.h"
 
 namespace {
@@ -160,9 +161,15 @@ void SetBoxTitle(const AnsiString& title) { boxTitle = title; }
 
 void SetBoxOwner(QWidget* mainWindow) { boxOwner = mainWindow; }
 
-void ShowErrorBox(const AnsiString& text) { ShowBox(QMessageBox::Critical, text); }
+void ShowErrorBox(const AnsiString& text) {
+    TellNotesBeforeError();
+    ShowBox(QMessageBox::Critical, text);
+}
 
-void ShowMessage(const AnsiString& text) { ShowBox(QMessageBox::NoIcon, text); }
+void ShowMessage(const AnsiString& text) {
+    NotesSpokenByBox();
+    ShowBox(QMessageBox::NoIcon, text);
+}
 
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {
     TellBoxOpening();

@@ -1,5 +1,6 @@
 #include "forms/Edit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
@@ -81,6 +82,23 @@ private:
     mutable QString before_;
 };
 
+// A field the program writes while it has the keyboard with its text selected:
+// a screen reader takes the old text gone for the user's own deletion of the
+// selection ("Selection deleted") or, told the selection went first, for an
+// unselection ("Text unselected"); neither is true, and the handler's note
+// tells what it did. So the bus hears nothing of that change; a reader asks
+// the field for its text when it reads it.
+template <class Write>
+void writeQuietly(QLineEdit* edit, Write write) {
+    if (!edit->hasFocus() || !edit->hasSelectedText()) {
+        write();
+        return;
+    }
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    write();
+    QAccessible::installUpdateHandler(previous);
+}
+
 }  // namespace
 
 void KeepOnOneLine(QLineEdit* edit) {
@@ -115,8 +133,10 @@ AnsiString TEdit::Text() const { return FromQString(LineEdit()->text()); }
 // A text the program writes (a result) shows its beginning: its sign and first
 // digits, which a reader needs, not its last digits.
 void TEdit::SetText(const AnsiString& text) {
-    LineEdit()->setText(ToQString(text));
-    LineEdit()->setCursorPosition(0);
+    writeQuietly(LineEdit(), [&] {
+        LineEdit()->setText(ToQString(text));
+        LineEdit()->setCursorPosition(0);
+    });
     NoteText(LineEdit());
 }
 // Emptied, an edit starts its undo history anew: Qt's clear() keeps every key
@@ -124,7 +144,9 @@ void TEdit::SetText(const AnsiString& text) {
 // (clear() empties it as a screen reader expects to hear it; setting the
 // empty text then only drops the history.)
 void TEdit::Clear() {
-    LineEdit()->clear();
-    LineEdit()->setText(QString());
+    writeQuietly(LineEdit(), [&] {
+        LineEdit()->clear();
+        LineEdit()->setText(QString());
+    });
     NoteText(LineEdit());
 }

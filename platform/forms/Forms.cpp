@@ -191,7 +191,6 @@ void TApplication::Initialize() {
     static const Listening handlerNotes({
         .started = BeginHandlerNotes,
         .ended = EndHandlerNotes,
-        .boxOpening = DropNotesBeforeBox,
     });
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }

@@ -62,6 +62,9 @@ bool CopyRowsFilter::eventFilter(QObject*, QEvent* event) {
     else if (paste && !key->isAutoRepeat())  // a held Ctrl+V pastes once
         paste_();
     else if (copy)
-        CopyAndTell(control_, rowsToCopy_());
+        // A screen reader tells Ctrl+C itself ("Selección copiada al
+        // portapapeles"), as in every program; only the menu's Copiar, which
+        // it does not notice, is told by the control.
+        CopyAndAnnounce(nullptr, rowsToCopy_());
     return true;
 }

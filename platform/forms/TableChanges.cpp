@@ -291,8 +291,13 @@ void TableChanges::take(int row, int column, const QString& text) {
 
 bool TableChanges::eventFilter(QObject* watched, QEvent* event) {
     if (auto* editor = qobject_cast<QLineEdit*>(watched)) return editorEvent(editor, event);
+    // Only these reach the view or its viewport; they are looked at by type first,
+    // as the view, while it is being destroyed, is a view no longer.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
     if (watched == view_->viewport()) {
-        if (event->type() != QEvent::MouseButtonDblClick) return false;
+        if (type != QEvent::MouseButtonDblClick) return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         const QModelIndex index = view_->indexAt(mouse->position().toPoint());

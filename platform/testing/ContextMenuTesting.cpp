@@ -13,7 +13,8 @@
 #include "testing/FormTesting.h"
 
 const std::vector<MenuWay>& EveryMenuWay() {
-    static const std::vector<MenuWay> ways = {MenuWay::RightClick, MenuWay::MenuKey, MenuWay::ShiftF10};
+    static const std::vector<MenuWay> ways = {MenuWay::RightClick, MenuWay::MenuKey, MenuWay::MenuKeyAlone,
+                                              MenuWay::ShiftF10};
     return ways;
 }
 
@@ -21,6 +22,7 @@ std::string NameOf(MenuWay way) {
     switch (way) {
         case MenuWay::RightClick: return "right-click";
         case MenuWay::MenuKey: return "Menu key";
+        case MenuWay::MenuKeyAlone: return "Menu key alone";
         case MenuWay::ShiftF10: return "Shift+F10";
     }
     return "?";
@@ -44,9 +46,20 @@ QMenu* OpenMenu(QWidget* control, MenuWay way) {
         QApplication::sendEvent(surface, &event);
     } else {
         control->setFocus(Qt::OtherFocusReason);
-        if (way == MenuWay::MenuKey)
+        if (way == MenuWay::MenuKey) {
+            // As X11 sends the key: first a context menu event from the
+            // keyboard to the focus widget, at its text cursor, then the key
+            // itself, to the menu that event opened where it opened one.
+            QWidget* focus = QApplication::focusWidget();
+            const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::sendEvent(focus, &event);
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Menu);
+        } else if (way == MenuWay::MenuKeyAlone) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-        else
+        } else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     }
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

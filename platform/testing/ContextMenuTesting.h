@@ -8,7 +8,9 @@
 class QMenu;
 class QWidget;
 
-enum class MenuWay { RightClick, MenuKey, ShiftF10 };
+// The Menu key as X11 sends it (a context menu event from the keyboard, then
+// the key) and as a platform that sends the key alone does.
+enum class MenuWay { RightClick, MenuKey, MenuKeyAlone, ShiftF10 };
 const std::vector<MenuWay>& EveryMenuWay();
 std::string NameOf(MenuWay way);
 

@@ -29,6 +29,14 @@ OUTER_LIMIT = 30
 INNER_LIMIT = 25
 INSIDE = "A11Y_BUS_INSIDE"
 
+# The keys that open a context menu: the Menu key comes from the X server as
+# X11 sends it, a context menu event from the keyboard before the key itself.
+# An entry with a key of its own is named with the key after a tab, as Qt
+# names its own editing entries.
+MENU_KEYS = ("shift+F10", "Menu")
+COPY_ENTRY = "Copiar\tControl+C"
+CHART_ENTRY = "Gráfica…\tF11"
+
 pyatspi = None  # imported once DISPLAY and the session bus are set
 PROGRAM = PROGRAM_ENV = None  # the program under test and its environment
 
@@ -258,26 +266,29 @@ def copy_all_and_paste_afresh(frame, view, before, heard, read, problems):
 
 def menu_on_button(frame, caption, heard, problems):
     """Tab from the view that has the keyboard to the button after it; Shift+F10
-    there opens its menu, Gráfica… current."""
+    and the Menu key there open its menu, Gráfica… current."""
     heard.focus.clear()
     keys("Tab")
     wait_for(lambda: (pyatspi.ROLE_PUSH_BUTTON, caption) in heard.focus, f"the keyboard on {caption!r}", timeout=3)
     pump(0.2)
-    heard.focus.clear()
-    keys("shift+F10")
-    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}", timeout=3)
-    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-    print(f"  Shift+F10 on {caption!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Gráfica…", f"the menu of {caption!r} opened with {entry!r} current, not 'Gráfica…'")
-    keys("Escape")
-    pump(0.2)
+    for key in MENU_KEYS:
+        heard.focus.clear()
+        keys(key)
+        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}",
+                 timeout=3)
+        entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+        print(f"  {key} on {caption!r}: the menu opened with {entry!r} current")
+        problems.check(entry == CHART_ENTRY, f"the menu of {caption!r} opened by {key} with {entry!r} current, "
+                       f"not {CHART_ENTRY!r}")
+        keys("Escape")
+        pump(0.2)
 
 
 def enter_by_tab(frame, before, view, cell, heard, problems):
     """Tab from the edit named before into the view: the view takes the
     keyboard and then its current cell is said to have it, the cell that
-    shows cell; Shift+F10 there opens the menu with Copiar current, as the
-    row the keyboard is on is there to copy."""
+    shows cell; Shift+F10 and the Menu key there open the menu with Copiar
+    current, as the row the keyboard is on is there to copy."""
     edit = find_one(frame, pyatspi.ROLE_TEXT, before)
     actions = edit.queryAction()
     actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("SetFocus"))
@@ -289,14 +300,16 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     wait_for(lambda: heard.focus and heard.focus[-1][0] in cell_roles, f"a current cell of {view!r}", timeout=3)
     print(f"  Tab into {view!r}: the keyboard went to {[(role_name(r), n) for r, n in heard.focus]}")
     problems.check(heard.focus[-1][1] == cell, f"the current cell of {view!r} is {heard.focus[-1][1]!r}, not {cell!r}")
-    heard.focus.clear()
-    keys("shift+F10")
-    wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
-    entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-    print(f"  Shift+F10 in {view!r}: the menu opened with {entry!r} current")
-    problems.check(entry == "Copiar", f"the menu of {view!r} opened with {entry!r} current, not 'Copiar'")
-    keys("Escape")
-    pump(0.2)
+    for key in MENU_KEYS:
+        heard.focus.clear()
+        keys(key)
+        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
+        entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
+        print(f"  {key} in {view!r}: the menu opened with {entry!r} current")
+        problems.check(entry == COPY_ENTRY, f"the menu of {view!r} opened by {key} with {entry!r} current, "
+                       f"not {COPY_ENTRY!r}")
+        keys("Escape")
+        pump(0.2)
 
 
 def focused_child(parent):
@@ -308,7 +321,7 @@ def walk_chart(app, caption, title, steps, heard, problems):
     keyboard; then each step, a key or a use of the window through the bus,
     leaves the focus on the element of the picture named so, at its place
     ("2 de 3"): moved there, with the bus told, or kept there at an end of
-    the walk, with nothing told. Escape closes the chart."""
+    the walk, with "Primero" or "Último" told. Escape closes the chart."""
     frame = top_level(app, pyatspi.ROLE_FRAME, caption)
     keyboard_to(frame)
     heard.focus.clear()
@@ -323,10 +336,12 @@ def walk_chart(app, caption, title, steps, heard, problems):
         if callable(act):
             act()
         elif stays:
-            # At an end: the focus stays, and nothing is said again.
+            # At an end: the focus stays, the element is not said again, and
+            # the window tells which end it is.
+            heard.clear()
             heard.focus.clear()
             keys(act)
-            pump(0.3)
+            heard.require_notice("Último" if act in ("Right", "Down", "End") else "Primero", problems)
             problems.check(not heard.focus, f"after {act} at the end of the chart the focus moved to {heard.focus}")
         else:
             heard.focus.clear()
@@ -354,7 +369,7 @@ def student_grades(app, frame, heard, problems):
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "8.5")
     heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
-    heard.require_notice("Alumnos, fila 1: Nombre Ana, Nota 8.5. Foco en Nombre", problems)
+    heard.require_notice("Alumnos, fila 1: Nombre Ana; Nota 8.5. Foco en Nombre", problems)
     grid = find_one(frame, pyatspi.ROLE_TABLE, "Alumnos")
     wait_for(lambda: grid_rows(grid)[:1] == [["1", "Ana", "8.5"]], "the row 1, Ana, 8.5 in the grid")
     problems.check(grid_headers(grid) == ["Nombre", "Nota"], f"grid headers read {grid_headers(grid)}")
@@ -378,7 +393,7 @@ def student_grades(app, frame, heard, problems):
     type_into(find_one(frame, pyatspi.ROLE_TEXT, "Nota"), "5")
     heard.clear()
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Agregar"))
-    heard.require_notice("Alumnos, fila 5: Nombre  x, Nota 5. Foco en Nombre", problems)
+    heard.require_notice("Alumnos, fila 5: Nombre  x; Nota 5. Foco en Nombre", problems)
     wait_for(lambda: grid_rows(grid)[4:5] == [["5", " x", "5"]], "the row 5, ' x', 5 in the grid")
     problems.check(grid_rows(grid) == pasted[:4] + [["5", " x", "5"], ["", "", ""]],
                    f"grid reads {grid_rows(grid)}")
@@ -530,7 +545,7 @@ def complex_numbers(app, frame, heard, problems):
     for name, value in results.items():
         problems.check(shown(edits[name]) == value, f"{name} reads {shown(edits[name])!r}, not {value!r}")
         heard.require(edits[name], name, value, problems)
-    heard.require_notice(", ".join(f"{name}: {value}" for name, value in results.items()), problems)
+    heard.require_notice("; ".join(f"{name}: {value}" for name, value in results.items()), problems)
     return []
 
 
@@ -556,7 +571,7 @@ def plane_points(app, frame, heard, problems):
                        f"{what} is not labelled by {caption!r} (labelled by {labelled_by(label)}, "
                        f"description {label.description!r})")
         heard.require(label, what, value, problems)
-    heard.require_notice("Distancia: 2.23606797749979, Ecuación: Y = 2x +1", problems)
+    heard.require_notice("Distancia: 2.23606797749979; Ecuación: Y = 2x +1", problems)
     # After the line, the midpoint, slope and angle, heard.
     measures = "punto medio (0.5; 2); pendiente 2; ángulo 63.434948822922°"
     walk_chart(app, "Puntos del Plano Cartesiano", "Dos puntos del plano", [

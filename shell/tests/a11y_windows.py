@@ -84,13 +84,7 @@ class Desktop:
         for scaling in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ACCESSIBILITY"):
             env.pop(scaling, None)
         if self.weston:
-            env = self.weston.env(env)
-            if "ASAN_OPTIONS" in env:
-                # As in the smoke test: Qt's Wayland platform keeps objects of
-                # libraries unloaded before the leak check; only the full
-                # unwinder reaches the frames that name them for the suppressions.
-                env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-            return env
+            return self.weston.env(env)
         return dict(env, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
 
     def keys(self, *keys):

@@ -31,7 +31,7 @@ for program in "$@"; do
   check_gzip "$page"
   warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns on $page: $warnings"
-  lexgrog "$page" | grep -q ": \"$program - " || fail "$page has no name line whatis reads"
+  grep -q ": \"$program - " <<<"$(lexgrog "$page")" || fail "$page has no name line whatis reads"
   # Wide enough that no paragraph is broken, so none is justified.
   shown=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -P cat -l "$page" 2>/dev/null)
   for expected in "$program - " "TECLADO" "F11" "GRÁFICA" "«Gráfica - "; do

@@ -73,6 +73,11 @@ class Weston:
         """The environment of a client: Qt's Wayland platform, and no X display to fall back on."""
         env = dict(base, XDG_RUNTIME_DIR=self.runtime_dir, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
+        if "ASAN_OPTIONS" in env and "fast_unwind_on_malloc" not in env["ASAN_OPTIONS"]:
+            # Qt's Wayland platform keeps objects of libraries (Mesa's EGL driver)
+            # unloaded before the leak check; only the full unwinder reaches the
+            # frames that name them for the suppressions.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         return env
 
     def log_text(self):

@@ -15,7 +15,7 @@ bash "$(dirname "$0")/check_install.sh" "$prefix" "$source_dir" "$version" "${pr
 bash "$(dirname "$0")/check_documents.sh" "$prefix" "$version" "${programs[@]}" || status=1
 # The programs are installed stripped: a debug build's notes are no user's.
 for program in "${programs[@]}"; do
-  ! readelf --section-headers "$prefix/bin/$program" | grep -q '\.debug_info' ||
+  ! grep -q '\.debug_info' <<<"$(readelf --section-headers "$prefix/bin/$program")" ||
     { echo "FAIL: $program is installed with its debugging information"; status=1; }
 done
 # The charts' sound plugin, where the programs look for it, stripped too.
@@ -24,7 +24,7 @@ found=0
 for plugin in "${plugins[@]}"; do
   [ -f "$plugin" ] || continue
   found=1
-  ! readelf --section-headers "$plugin" | grep -q '\.debug_info' ||
+  ! grep -q '\.debug_info' <<<"$(readelf --section-headers "$plugin")" ||
     { echo "FAIL: $plugin is installed with its debugging information"; status=1; }
 done
 [ $found = 1 ] || { echo "FAIL: the sound plugin is not installed"; status=1; }
@@ -32,6 +32,7 @@ done
 for metainfo in "$prefix"/share/metainfo/*; do
   [ -e "$metainfo" ] || continue
   launched=$(sed -n 's|.*<launchable[^>]*>\(.*\)\.desktop</launchable>.*|\1|p' "$metainfo")
-  printf '%s\n' "${programs[@]}" | grep -qx -- "$launched" || { echo "FAIL: $metainfo launches no installed program"; status=1; }
+  # A here-string, not a pipe: grep -q leaving early would fail the pipe (pipefail).
+  grep -qx -- "$launched" <<<"$(printf '%s\n' "${programs[@]}")" || { echo "FAIL: $metainfo launches no installed program"; status=1; }
 done
 exit $status

@@ -4,8 +4,10 @@ private virtual screen with its own session and accessibility buses, a window
 manager (openbox), speech-dispatcher speaking into its dummy module and Orca
 writing what it says into its debug log; each program is started, used from
 the keyboard by a short script (typing, Tab, the buttons by Alt and their
-letter, a context menu by Shift+F10) sent with xdotool, and after each step the
-phrases Orca must have said are looked for in that log.
+letter, the context menus by Shift+F10 and the Menu key, each entry's place
+asked with where-am-I) sent with xdotool, and after each step the phrases
+Orca must have said are looked for in that log, and the false ones it must
+not have said.
 
     orca_test.py PROGRAM...
 
@@ -29,8 +31,8 @@ from displays import start_xvfb
 from private_session import run_privately
 
 SKIPPED = 77
-OUTER_LIMIT = 110
-INNER_LIMIT = 100
+OUTER_LIMIT = 170
+INNER_LIMIT = 160
 HEAR_WITHIN = 6      # seconds for the phrases of one step
 QUIET = 0.35         # seconds without a word: Orca is done with a step
 INSIDE = "ORCA_TEST_INSIDE"
@@ -46,8 +48,52 @@ NEEDED = [("orca", "Orca"), ("speech-dispatcher", "speech-dispatcher"), ("openbo
 # field holding a value gives the value: it is said in one phrase only (not
 # as selected before the field is named, and again with it), and the field
 # left behind is not said to be unselected.
-Step = namedtuple("Step", "send hear once value", defaults=[False, None])
+# A step marked ordered must say its lines in the order given; never lists
+# what it must not say. On no step may Orca say a field's text was deleted as
+# a selection or unselected (FALSE_NOTES): only the user deletes or unselects.
+Step = namedtuple("Step", "send hear once value ordered never", defaults=[False, None, False, ()])
 Script = namedtuple("Script", "caption steps")
+FALSE_NOTES = ("Selection deleted", "Text unselected")
+
+# The context menus, opened in the orders in which a user once met a silent
+# entry: a control's menu again after another control's, by Shift+F10 and by
+# the Menu key (xdotool sends it as the X server does: a context menu event
+# from the keyboard, then the key). Each visit: the keys that reach the
+# control, the key that opens its menu and the entry current then, and moves
+# in the menu, each with the entry reached and its place as where-am-I
+# (KP_Enter) gives it, once. An entry with a key is read with it. The grid's
+# menu: Copiar, Copiar todo, Pegar filas; Borrar filas; Deshacer, Rehacer;
+# Gráfica… (7); an edit's: Qt's seven, then Gráfica… (8).
+Visit = namedtuple("Visit", "reach open first moves")
+UNDO, CHART, COPY = "Deshacer\tControl+Z", "Gráfica…\tF11", "Copiar\tControl+C"
+MENU_ORDERS = {
+    "student_grades": [
+        # From Nombre, holding a text: an edit's menu, then the grid's, then the edit's again.
+        [Visit("", "shift+F10", UNDO, [("Up", CHART, "8 of 8")]),
+         Visit("Tab Tab", "shift+F10", COPY, [("Up", CHART, "7 of 7"), ("Up", "Deshacer: Agregar\tControl+Z", "5 of 7")]),
+         Visit("shift+Tab shift+Tab", "Menu", UNDO, [("Up", CHART, "8 of 8")])],
+        # The grid's first, by the Menu key, then the edit's, then the grid's again.
+        [Visit("Tab Tab", "Menu", COPY, [("Down", "Copiar todo", "2 of 7")]),
+         # Its text, selected as Shift+Tab left it, has nothing more to select: Borrar is above.
+         Visit("shift+Tab shift+Tab", "shift+F10", UNDO, [("Up", CHART, "8 of 8"), ("Up", "Borrar", "6 of 8")]),
+         Visit("Tab Tab", "Menu", COPY, [("Up", CHART, "7 of 7")])],
+    ],
+}
+
+
+def menu_steps(orders):
+    """The steps of MENU_ORDERS: each visit's entries heard, each with its place."""
+    steps = []
+    for order in orders:
+        for visit in order:
+            if visit.reach:
+                steps.append(Step(f"keys:{visit.reach}", []))
+            steps.append(Step(f"keys:{visit.open}", [visit.first]))
+            for move, entry, place in visit.moves:
+                steps.append(Step(f"keys:{move}", [entry]))
+                steps.append(Step("keys:KP_Enter", [entry, place], once=True))
+            steps.append(Step("keys:Escape", []))
+    return steps
 
 SCRIPTS = {
     "student_grades": Script("Alumnos", [
@@ -56,7 +102,7 @@ SCRIPTS = {
         Step("type:12", []),
         Step("keys:shift+Tab", ["Nombre text", "Ana selected"], value="Ana"),  # the whole value on focus
         Step("keys:Tab", ["Nota text", "12 selected"], value="12"),
-        Step("keys:alt+a", ["notification Alumnos, fila 1: Nombre Ana, Nota 12. Foco en Nombre"]),
+        Step("keys:alt+a", ["notification Alumnos, fila 1: Nombre Ana; Nota 12. Foco en Nombre"]),
         Step("type:Ana Maria", []),
         # By words to the end of the text, where Orca asks for the word at the
         # end, and the program goes on: the next Tab is heard. (Whether Orca
@@ -67,13 +113,13 @@ SCRIPTS = {
         Step("keys:Tab", ["Nota text"]),
         Step("keys:Tab", ["table with 2 rows 2 columns", "Ana", "12"]),  # its current cell, read
         # The menu's first entry that can be chosen: the keyboard's row is there to copy.
-        Step("keys:shift+F10", ["Copiar"]),
+        Step("keys:shift+F10", ["Copiar\tControl+C"]),
         Step("keys:Return", ["notification Copiado: fila 1"]),
         # A second student, then the chart walked bar by bar: each bar heard
         # by its name, grade and place; the picture and its description once.
         Step("keys:shift+Tab", []),
         Step("type:9", []),
-        Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria, Nota 9. Foco en Nombre"]),
+        Step("keys:alt+a", ["notification Alumnos, fila 2: Nombre Ana Maria; Nota 9. Foco en Nombre"]),
         # The description ends with the chart's keys.
         Step("keys:F11", ["Gráfica - Alumnos frame", "Notas por alumno chart",
                           "2 alumnos: Ana 12; Ana Maria 9. Resumen: media 10.5; mediana 10.5; nota más baja 9 (Ana "
@@ -90,9 +136,17 @@ SCRIPTS = {
         Step("keys:Right", ["Media: 10.5", "3 de 4"]),
         Step("keys:Right", ["2 alumnos; media 10.5; mediana 10.5; nota más baja 9 (Ana Maria); nota más alta 12 (Ana); "
                             "desviación estándar 1.5", "4 de 4"]),
+        # An end of the walk: said, the element not said again.
+        Step("keys:Right", ["notification Último"], never=["4 de 4"]),
         Step("keys:Home", ["Ana: 12", "1 de 4"]),
+        Step("keys:Left", ["notification Primero"], never=["Ana: 12"]),
         Step("keys:Escape", ["Alumnos frame", "Nombre text"]),
-    ]),
+        # Ctrl+C on the grid: one word of it, the screen reader's own.
+        Step("keys:Tab Tab", ["table with 3 rows 2 columns"]),
+        Step("keys:ctrl+c", ["Copied selection to clipboard"], once=True, never=["notification Copiado: fila 1"]),
+        Step("keys:shift+Tab shift+Tab", ["Nombre text"]),
+        Step("type:Eva", []),
+    ] + menu_steps(MENU_ORDERS["student_grades"])),
     "array_operations": Script("Operaciones Basicas en un Arreglo", [
         Step("type:12", []),
         Step("keys:Tab", []),
@@ -103,17 +157,34 @@ SCRIPTS = {
         Step("keys:Return", ["Dato no se encuentra", "Aceptar push button"]),
         Step("keys:Return", []),
         Step("keys:alt+l", ["notification Vaciado: Numero de Elementos, Elementos. Foco en Numero de Elementos"]),
+        # A fill through the prompts (Alt+I moves between Ingresar and Insertar,
+        # which share the letter): its values heard apart from each other.
+        Step("type:3", []),
+        Step("keys:alt+i", ["Ingresar push button"]),
+        Step("keys:Return", ["Ingreso dialog"]),
+        Step("type:4", []),
+        Step("keys:Return", []),
+        Step("type:-2", []),
+        Step("keys:Return", []),
+        Step("type:7.5", []),
+        Step("keys:Return", ["notification Elementos: 4; -2; 7.5"]),
+        # Again from Ingresar, which kept the keyboard; cancelled in its first
+        # prompt, the fill has emptied the list: heard before the box that
+        # says why it stopped.
+        Step("keys:Return", ["Ingreso dialog"]),
+        Step("keys:Escape", ["notification Vaciado: Elementos", "Aceptar push button"], ordered=True),
+        Step("keys:Return", []),
     ]),
     "linear_regression": Script("Regresion Lineal", [
         Step("type:1", []),
         Step("keys:Tab", []),
         Step("type:3", []),
-        Step("keys:alt+a", ["notification Puntos, fila 1: X 1, Y 3. Foco en Datos del Punto, x"]),
+        Step("keys:alt+a", ["notification Puntos, fila 1: X 1; Y 3. Foco en Datos del Punto, x"]),
         Step("type:2", []),
         Step("keys:Tab", []),
         Step("type:5", []),
         Step("keys:shift+Tab", ["2 selected"], value="2"),
-        Step("keys:alt+a", ["notification Puntos, fila 2: X 2, Y 5. Foco en Datos del Punto, x"]),
+        Step("keys:alt+a", ["notification Puntos, fila 2: X 2; Y 5. Foco en Datos del Punto, x"]),
         Step("keys:alt+c", ["notification Ecuacion: Y = 2 X + 1"]),
         Step("keys:alt+l", ["notification Vaciado: Puntos, Datos del Punto, Ecuacion. Foco en Datos del Punto, x"]),
     ]),
@@ -125,7 +196,7 @@ SCRIPTS = {
         Step("type:3", []),
         Step("keys:Tab", []),
         Step("type:4", []),
-        Step("keys:alt+c", ["notification Suma: 4 + 6i, Resta: -2-2i, Multiplicación: -5 + 10i, "
+        Step("keys:alt+c", ["notification Suma: 4 + 6i; Resta: -2-2i; Multiplicación: -5 + 10i; "
                             "Division: 0.439999997615814 + 0.0799999982118607i"]),
         Step("keys:Tab", ["Suma text", "4 + 6i selected"], value="4 + 6i"),
         Step("keys:alt+n", ["notification Vaciado: Primer Complejo, Segundo Complejo, Resultados. "
@@ -139,7 +210,7 @@ SCRIPTS = {
         Step("type:4", []),
         Step("keys:Tab", []),
         Step("type:6", []),
-        Step("keys:alt+c", ["notification Distancia: 5, Ecuación: Y = 1.33333337306976x +0.666666626930237"]),
+        Step("keys:alt+c", ["notification Distancia: 5; Ecuación: Y = 1.33333337306976x +0.666666626930237"]),
         # The chart opened from the field: its window, its picture with its
         # description once, its last element; closed, the keyboard is back in the field.
         Step("keys:F11", ["Gráfica - Puntos del Plano Cartesiano frame", "Dos puntos del plano chart",
@@ -153,6 +224,17 @@ SCRIPTS = {
         Step("keys:Escape", ["Puntos del Plano Cartesiano frame", "y text"]),
         Step("keys:shift+Tab", ["4 selected"], value="4"),
         Step("keys:alt+l", ["notification Vaciado: Primer Punto, Segundo Punto, Resultados. Foco en Primer Punto, x"]),
+        # The same x twice: the distance is shown, then the line fails; the
+        # distance is heard before the box that says why.
+        Step("type:2", []),
+        Step("keys:Tab", []),
+        Step("type:1", []),
+        Step("keys:Tab", []),
+        Step("type:2", []),
+        Step("keys:Tab", []),
+        Step("type:5", []),
+        Step("keys:alt+c", ["notification Distancia: 4", "División de punto flotante por cero"], ordered=True),
+        Step("keys:Return", []),
     ]),
 }
 
@@ -229,7 +311,7 @@ def send(env, what):
                 xdotool(env, "keyup", *reversed(held))
             time.sleep(0.1)
     else:
-        xdotool(env, "type", "--delay", "40", value)
+        xdotool(env, "type", "--delay", "40", "--", value)  # a value may start with "-"
 
 
 def orca_runner(folder, log_path, orca):
@@ -288,13 +370,18 @@ def run_program(program, env, speech, logs):
                     problems.append(f"{name}: after {step.send!r} Orca did not say {line!r}")
                 elif (line.startswith("notification ") or step.once) and times > 1:
                     problems.append(f"{name}: after {step.send!r} Orca said {line!r} {times} times")
+            if step.ordered and all(line in heard for line in step.hear):
+                places = [heard.index(line) for line in step.hear]
+                if places != sorted(places):
+                    problems.append(f"{name}: after {step.send!r} Orca said {step.hear} in another order")
+            for line in [*step.never, *FALSE_NOTES]:
+                if line in heard:
+                    problems.append(f"{name}: after {step.send!r} Orca said {line!r}, which is not so")
             if step.value is not None:
                 saying = [line for line in heard if line == step.value or line.startswith(step.value + " ")]
                 if len(saying) != 1:
                     problems.append(f"{name}: after {step.send!r} Orca said the value {step.value!r} in "
                                     f"{len(saying)} phrases, {saying}, not once")
-                if "Text unselected" in heard:
-                    problems.append(f"{name}: after {step.send!r} Orca said the field left was unselected")
             if process.poll() is not None:
                 problems.append(f"{name}: ended after {step.send!r}")
                 break

@@ -147,10 +147,6 @@ def run_on_wayland(program, caption, plugins, weston, env):
     """Under Weston: shown, closed by a close request, exit code 0."""
     env = dict(weston.env(env), QT_PLUGIN_PATH=plugins, QT_QPA_GENERIC_PLUGINS="smokeclose",
                WAYLAND_DEBUG="client")
-    if "ASAN_OPTIONS" in env:
-        # Mesa's EGL driver is unloaded before the leak check; only the full
-        # unwinder reaches the frames that name it for the suppressions.
-        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     with tempfile.TemporaryFile("w+", errors="replace") as log:
         process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         try:

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "WindowSupport.h"
+#include "testing/BuildKind.h"
 #include "testing/FormTesting.h"
 #include "testing/WindowConformance.h"
 #include "text/Conversions.h"
@@ -218,7 +219,7 @@ TEST_F(AlumnosWindow, ANameAsLongAsTheEditHoldsIsAddedShownAndOrderedAtOnce) {
         Click(Form1->btnOrdenAlfabetico);
         QApplication::processEvents();
         const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
-        EXPECT_LT(seconds, 0.5);
+        EXPECT_LT(seconds, TimeLimit(0.5));
         ASSERT_GE(n, 2);
         EXPECT_TRUE(std::any_of(alumnos, alumnos + n, [&](const Alumno& a) {
             return a.nombre.str() == *nombre;

@@ -246,7 +246,10 @@ TEST_F(ChartPlaying, TheMenuPlaysTheChart) {
     QAccessibleInterface* entry =
         QAccessible::queryAccessibleInterface(menu)->child(menu->actions().indexOf(listen));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(QAccessible::Name), QString("Escuchar la gráfica"));
+    // Read with its key after a tab, as Qt's own entries are ("Deshacer\tControl+Z").
+    EXPECT_EQ(
+        entry->text(QAccessible::Name),
+        QString("Escuchar la gráfica\t") + QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText));
     EXPECT_FALSE(entry->text(QAccessible::Accelerator).isEmpty());
     bool triggered = false;
     QObject::connect(listen, &QAction::triggered, [&] { triggered = true; });

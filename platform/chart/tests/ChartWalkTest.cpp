@@ -27,6 +27,7 @@
 #include "chart/ChartWalker.h"
 #include "chart/ChartWindow.h"
 #include "forms/Colours.h"
+#include "forms/access/Announcements.h"
 #include "testing/Contrast.h"
 #include "testing/FormTesting.h"
 #include "text/DecimalSeparatorScope.h"
@@ -353,18 +354,29 @@ TEST_F(ChartWalkView, ThePictureHasAChildForEachElementAndNoneFocusedUntilAKey) 
     EXPECT_EQ(focused(), "nothing");
 }
 
-TEST_F(ChartWalkView, ArrowsHomeAndEndWalkTheBarsInTheirOrder) {
+// A key that cannot go further tells where the walk ends ("told": what the
+// window told last, after the key); a move tells nothing, the focus speaks.
+TEST_F(ChartWalkView, ArrowsHomeAndEndWalkTheBarsInTheirOrderAndSayWhereTheyEnd) {
     const DecimalSeparatorScope comma(",");
-    const std::pair<Qt::Key, const char*> steps[] = {
-        {Qt::Key_Right, "Zoe: 7, 1 de 3"}, {Qt::Key_Right, "Ana: 8,5, 2 de 3"},
-        {Qt::Key_Down, "Luis: 0, 3 de 3"}, {Qt::Key_Right, "Luis: 0, 3 de 3"},
-        {Qt::Key_Up, "Ana: 8,5, 2 de 3"},  {Qt::Key_Left, "Zoe: 7, 1 de 3"},
-        {Qt::Key_Left, "Zoe: 7, 1 de 3"},  {Qt::Key_End, "Luis: 0, 3 de 3"},
-        {Qt::Key_Home, "Zoe: 7, 1 de 3"},
+    struct Step {
+        Qt::Key key;
+        const char* focused;
+        const char* told;
     };
-    for (const auto& [key, expected] : steps) {
-        press(key);
-        EXPECT_EQ(focused(), expected) << QTest::toString(key);
+    const Step steps[] = {
+        {Qt::Key_Right, "Zoe: 7, 1 de 3", ""},       {Qt::Key_Right, "Ana: 8,5, 2 de 3", ""},
+        {Qt::Key_Down, "Luis: 0, 3 de 3", ""},       {Qt::Key_Right, "Luis: 0, 3 de 3", "Último"},
+        {Qt::Key_Up, "Ana: 8,5, 2 de 3", "Último"},  {Qt::Key_Left, "Zoe: 7, 1 de 3", "Último"},
+        {Qt::Key_Left, "Zoe: 7, 1 de 3", "Primero"}, {Qt::Key_End, "Luis: 0, 3 de 3", "Primero"},
+        {Qt::Key_Down, "Luis: 0, 3 de 3", "Último"}, {Qt::Key_Home, "Zoe: 7, 1 de 3", "Último"},
+        {Qt::Key_Home, "Zoe: 7, 1 de 3", "Primero"}, {Qt::Key_End, "Luis: 0, 3 de 3", "Primero"},
+        {Qt::Key_End, "Luis: 0, 3 de 3", "Último"},  {Qt::Key_Up, "Ana: 8,5, 2 de 3", "Último"},
+        {Qt::Key_Up, "Zoe: 7, 1 de 3", "Último"},    {Qt::Key_Up, "Zoe: 7, 1 de 3", "Primero"},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(focused(), step.focused) << QTest::toString(step.key);
+        EXPECT_EQ(LastAnnouncement(chart).toStdString(), step.told) << QTest::toString(step.key);
     }
 }
 

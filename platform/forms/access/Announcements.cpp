@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* AnnouncementProperty = "lastAnnouncement";
 constexpr int ListedLines = 10;  // a longer list is told by its first lines and its count
+// Between the values of a spoken list, as a chart's description has it: a
+// comma would run into a decimal comma ("4, -2, 7,5").
+constexpr const char* ValueSeparator = "; ";
 
 HandlerNotes* current = nullptr;
 
@@ -64,7 +67,7 @@ QString areaOf(const QWidget* control, const QString& name) {
     return group.isEmpty() ? name : group;
 }
 
-// "fila 1: Nombre Ana, Nota 8.5": each cell after its column's header.
+// "fila 1: Nombre Ana; Nota 8.5": each cell after its column's header.
 QString rowText(const QTableWidget* table, int row) {
     QStringList cells;
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -74,7 +77,7 @@ QString rowText(const QTableWidget* table, int row) {
         const QString title = header ? header->text().trimmed() : QString();
         cells << (title.isEmpty() ? item->text() : title + " " + item->text());
     }
-    return QStringLiteral("fila %1: %2").arg(row).arg(cells.join(", "));
+    return QStringLiteral("fila %1: %2").arg(row).arg(cells.join(ValueSeparator));
 }
 
 // A notification is an object of its own, the window's child but none of its
@@ -157,9 +160,9 @@ struct HandlerNotes::Notes {
     QPointer<QWidget> summaryWindow;
 };
 
-// The results, in one breath, and the rows and lines written; what was
-// emptied only when nothing was written (the fields an add empties are not
-// news); then where the keyboard is.
+// The results, in one breath, and the rows and lines written, their values
+// apart by ValueSeparator; what was emptied only when nothing was written (the
+// fields an add empties are not news); then where the keyboard is.
 QString HandlerNotes::Notes::text() const {
     if (!summary.isEmpty()) return summary;
     QStringList results;
@@ -200,11 +203,11 @@ QString HandlerNotes::Notes::text() const {
             for (int i = 0; i < std::min(list->count(), ListedLines); ++i) lines << list->item(i)->text();
             if (list->count() > ListedLines)
                 lines << QStringLiteral("y %1 más").arg(list->count() - ListedLines);
-            written << nameOf(list) + ": " + lines.join(", ");
+            written << nameOf(list) + ": " + lines.join(ValueSeparator);
         }
     }
     QStringList parts;
-    if (!results.isEmpty()) parts << results.join(", ");
+    if (!results.isEmpty()) parts << results.join(ValueSeparator);
     parts << written;
     emptied.removeDuplicates();
     if (parts.isEmpty() && !emptied.isEmpty()) parts << "Vaciado: " + emptied.join(", ");
@@ -269,9 +272,14 @@ void EndHandlerNotes(bool endedWell) {
     if (endedWell) notes->AnnounceWhatItDid();
 }
 
-// A box speaks for what the handler did before it.
-void DropNotesBeforeBox() {
+void NotesSpokenByBox() {
     if (auto* notes = HandlerNotes::Running()) notes->forgetBeforeBox();
+}
+
+void TellNotesBeforeError() {
+    if (!current) return;
+    current->AnnounceWhatItDid();
+    HandlerNotes::Running()->forgetBeforeBox();
 }
 
 void NoteSummary(QWidget* window, const QString& summary) {

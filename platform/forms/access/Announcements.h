@@ -5,21 +5,22 @@
 // note what the running handler does to them; once the handler is done, it is
 // told, once, as a notification on the accessibility
 // bus, which a screen reader reads out without moving the keyboard. Nothing is
-// shown in the window for it. What a handler did before a box opened is spoken
-// through the box, so only what it did after its last box closed is told (a
-// fill through prompts lists what it filled); one cut short is told by the
-// error box and adds no word.
+// shown in the window for it. What a handler did before a message box opened
+// is spoken through the box, so only what it did after its last message is
+// told; a prompt speaks for nothing (a fill through prompts lists what it
+// filled, or, cancelled, the list it emptied). One cut short by an error tells
+// what it showed so far just before its error box opens, and adds no word
+// after it.
 
 class QString;
 class QWidget;
 
 // The notes of the handlers as they run, one inside another: begun as a
-// handler starts, announced as it ends well, and, when a box is about to
-// open, dropped for what the running handler did before it. The forms call
-// these as they run each handler (forms/FormEvents.h).
+// handler starts and announced as it ends well (the boxes, below, speak for
+// what it did before them). The forms call these as they run each handler
+// (forms/FormEvents.h).
 void BeginHandlerNotes();
 void EndHandlerNotes(bool endedWell);
-void DropNotesBeforeBox();
 
 // What the running handler did, kept while it runs. The controls' notes go to
 // the innermost one; with none (the window being built), they go nowhere.
@@ -41,6 +42,12 @@ private:
     Notes* notes_;
     HandlerNotes* outer_;
 };
+
+// Told by the boxes: a message box opens (its text speaks for what the
+// handler did before it), an error box opens (what the handler showed before
+// the error is told now, since the box does not say it).
+void NotesSpokenByBox();
+void TellNotesBeforeError();
 
 // The notes the controls take.
 void NoteText(QWidget* control);       // an edit's or a label's text written or emptied

@@ -270,7 +270,7 @@ QPointer<QWidget>& settledFocus() {
 // field without the keyboard (a field left shows its beginning again): it is
 // nobody's caret, and a screen reader would take it for a change of the
 // selection there.
-bool isNoise(QAccessibleEvent* event) {
+bool isSpuriousFieldEvent(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type != QAccessible::TextSelectionChanged && type != QAccessible::TextCaretMoved) return false;
     auto* edit = qobject_cast<QLineEdit*>(event->object());
@@ -290,7 +290,7 @@ int inCharacters(WholeTextInterface* text, int unit) {
 
 void tellBus(QAccessibleEvent* event) {
     if (!HasPlatformBridge()) return;
-    if (isNoise(event)) return;
+    if (isSpuriousFieldEvent(event)) return;
     QAccessibleInterface* accessible = event->accessibleInterface();
     auto* ours = accessible ? dynamic_cast<WholeTextInterface*>(accessible->textInterface()) : nullptr;
     if (!ours) {
@@ -315,27 +315,28 @@ void tellBus(QAccessibleEvent* event) {
         }
         case QAccessible::TextInserted: {
             auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-            QAccessibleTextInsertEvent told(event->object(), inCharacters(ours, inserted->changePosition()),
-                                            WithVisibleControls(inserted->textInserted()));
-            told.setCursorPosition(inCharacters(ours, inserted->cursorPosition()));
-            TellPlatformBridge(&told);
+            QAccessibleTextInsertEvent inChars(event->object(),
+                                               inCharacters(ours, inserted->changePosition()),
+                                               WithVisibleControls(inserted->textInserted()));
+            inChars.setCursorPosition(inCharacters(ours, inserted->cursorPosition()));
+            TellPlatformBridge(&inChars);
             return;
         }
         case QAccessible::TextRemoved: {
             auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-            QAccessibleTextRemoveEvent told(event->object(), inCharacters(ours, removed->changePosition()),
-                                            WithVisibleControls(removed->textRemoved()));
-            told.setCursorPosition(inCharacters(ours, removed->cursorPosition()));
-            TellPlatformBridge(&told);
+            QAccessibleTextRemoveEvent inChars(event->object(), inCharacters(ours, removed->changePosition()),
+                                               WithVisibleControls(removed->textRemoved()));
+            inChars.setCursorPosition(inCharacters(ours, removed->cursorPosition()));
+            TellPlatformBridge(&inChars);
             return;
         }
         case QAccessible::TextUpdated: {
             auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-            QAccessibleTextUpdateEvent told(event->object(), inCharacters(ours, updated->changePosition()),
-                                            WithVisibleControls(updated->textRemoved()),
-                                            WithVisibleControls(updated->textInserted()));
-            told.setCursorPosition(inCharacters(ours, updated->cursorPosition()));
-            TellPlatformBridge(&told);
+            QAccessibleTextUpdateEvent inChars(event->object(), inCharacters(ours, updated->changePosition()),
+                                               WithVisibleControls(updated->textRemoved()),
+                                               WithVisibleControls(updated->textInserted()));
+            inChars.setCursorPosition(inCharacters(ours, updated->cursorPosition()));
+            TellPlatformBridge(&inChars);
             return;
         }
         default: TellPlatformBridge(event);
@@ -344,7 +345,7 @@ void tellBus(QAccessibleEvent* event) {
 
 // Puts the guard in front of the bridge's objects, once the bridge is there;
 // whether it stands there now.
-bool stepIn() {
+bool placeGuardBeforeBridge() {
     QDBusConnection bus(BridgeConnection);
     if (!bus.isConnected()) return false;
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(AccessiblePath));
@@ -363,11 +364,11 @@ bool stepIn() {
 // comes later is waited for a little. A bridge active without the guard in
 // front of it answers every call unchecked: that is said once, on stderr,
 // for whoever runs the program on another Qt (the bus tests fail on it).
-void stepInOrSay(int attempt) {
-    if (stepIn() || !QAccessible::isActive() || !HasPlatformBridge()) return;
+void placeGuardOrSayWhy(int attempt) {
+    if (placeGuardBeforeBridge() || !QAccessible::isActive() || !HasPlatformBridge()) return;
     constexpr int Attempts = 5;
     if (attempt + 1 < Attempts) {
-        QTimer::singleShot(50 << attempt, [attempt] { stepInOrSay(attempt + 1); });
+        QTimer::singleShot(50 << attempt, [attempt] { placeGuardOrSayWhy(attempt + 1); });
         return;
     }
     // Without the bridge's connection there may be no bus at all (that is
@@ -391,7 +392,7 @@ void stepInOrSay(int attempt) {
 class GuardOnActivation : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (active) QTimer::singleShot(0, [] { stepInOrSay(0); });
+        if (active) QTimer::singleShot(0, [] { placeGuardOrSayWhy(0); });
     }
 };
 
@@ -408,5 +409,5 @@ void GuardTextOnTheBus() {
         return created;
     }();
     (void)observer;
-    if (QAccessible::isActive()) QTimer::singleShot(0, [] { stepInOrSay(0); });
+    if (QAccessible::isActive()) QTimer::singleShot(0, [] { placeGuardOrSayWhy(0); });
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/ContextMenus.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
@@ -445,14 +446,14 @@ struct Spoken_ {
 TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
     const Spoken_ cases[] = {
         {"results, after their captions, in one breath", [] { Click(Spoken->btnCalcular); },
-         "Suma: 4 + 6i, Distancia: 5"},
+         "Suma: 4 + 6i; Distancia: 5"},
         {"the row added, and where the keyboard went",
          [] {
              TypeInto(Spoken->EdX, "1");
              TypeInto(Spoken->EdY, "3");
              Click(Spoken->btnAgregar);
          },
-         "Puntos, fila 1: X 1, Y 3. Foco en Datos del Punto, x"},
+         "Puntos, fila 1: X 1; Y 3. Foco en Datos del Punto, x"},
         {"what was emptied, by its group box or its own name",
          [] {
              Click(Spoken->btnCalcular);
@@ -462,14 +463,14 @@ TEST_F(ScreenReader, AHandlersWorkIsToldOnceItIsDone) {
          },
          "Vaciado: Puntos, Datos del Punto, Suma, Distancia, Elementos. Foco en Datos del Punto, x"},
         {"several rows: how many, and the first", [] { Click(Spoken->btnOrdenar); },
-         "Puntos, 2 filas; fila 1: X 10, Y 1"},
+         "Puntos, 2 filas; fila 1: X 10; Y 1"},
         {"a long list: its first lines and how many more", [] { Click(Spoken->btnListar); },
-         "Elementos: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, y 2 más"},
+         "Elementos: 1; 2; 3; 4; 5; 6; 7; 8; 9; 10; y 2 más"},
         {"nothing done, nothing told", [] { Click(Spoken->btnNada); }, ""},
         {"a handler with a box has said it in the box",
          [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnAvisar); }); }, ""},
-        {"a handler cut short is told by the error box",
-         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnFalla); }); }, ""},
+        {"a handler cut short tells what it showed before its error box",
+         [] { WithReplies({Reply::Ok()}, [] { Click(Spoken->btnFalla); }); }, "Distancia: 2"},
         {"the program's own writes outside a handler are not told", [] { Spoken->EdSuma->SetText("7"); }, ""},
     };
     for (const Spoken_& c : cases) {
@@ -505,6 +506,7 @@ TEST_F(ScreenReader, AMenuOpenedFromTheKeyboardHasItsFirstChoosableEntryCurrent)
     const Case cases[] = {{MenuWay::ShiftF10, false, emptyRow, "Copiar todo"},
                           {MenuWay::MenuKey, false, emptyRow, "Copiar todo"},
                           {MenuWay::MenuKey, false, 0, "Copiar"},
+                          {MenuWay::MenuKeyAlone, false, 0, "Copiar"},
                           {MenuWay::ShiftF10, true, 0, "Copiar"},
                           {MenuWay::RightClick, true, 0, nullptr}};
     for (const Case& c : cases) {
@@ -519,6 +521,65 @@ TEST_F(ScreenReader, AMenuOpenedFromTheKeyboardHasItsFirstChoosableEntryCurrent)
         else
             EXPECT_EQ(active, nullptr) << NameOf(c.way) << ": a mouse chooses for itself";
         CloseMenus();
+    }
+}
+
+// What a screen reader reads of each entry of a menu: its name, its key after
+// a tab where it has one (as Qt names its own editing entries), and its place
+// among the menu's entries. The window's own entry sits in the menus of every
+// control; each menu has its own, read in that menu, whatever was opened before.
+std::vector<std::string> readEntries(QMenu* menu) {
+    std::vector<std::string> read;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    if (!accessible) return read;
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        if (!entry || entry->role() != QAccessible::MenuItem) continue;
+        const int place = accessible->indexOfChild(entry);
+        const bool inPlace = place == i && entry->parent() && entry->parent()->object() == menu &&
+                             actions.value(place) == entry->object();
+        read.push_back(entry->text(QAccessible::Name).toStdString() + (inPlace ? "" : " (out of place)"));
+    }
+    return read;
+}
+
+TEST_F(ScreenReader, EveryMenuEntryIsReadWithItsKeyInItsOwnMenuInEveryOrderOfOpening) {
+    SetWindowEntry(Spoken->Window(), QStringLiteral("Gráfica…"), QKeySequence(Qt::Key_F11), [] {});
+    Click(Spoken->btnOrdenar);  // a grid with rows to copy
+    QTableWidget* table = Spoken->Grid->Table();
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    const std::vector<std::string> gridEntries = {"Copiar\t" + copy.toStdString(), "Copiar todo",
+                                                  "Gráfica…\tF11"};
+    const std::vector<std::string> buttonEntries = {"Gráfica…\tF11"};
+    QWidget* grid = table;
+    QWidget* button = Spoken->btnNada->Widget();
+    // The orders in which a user met a silent entry: a control's menu opened
+    // again after another's, by each way, and the same control twice.
+    struct Opening {
+        QWidget* control;
+        MenuWay way;
+    };
+    const std::vector<std::vector<Opening>> orders = {
+        {{button, MenuWay::ShiftF10}, {grid, MenuWay::ShiftF10}, {button, MenuWay::ShiftF10}},
+        {{grid, MenuWay::MenuKey}, {button, MenuWay::MenuKey}, {grid, MenuWay::MenuKey}},
+        {{grid, MenuWay::RightClick}, {grid, MenuWay::RightClick}, {button, MenuWay::MenuKeyAlone}},
+        {{button, MenuWay::RightClick},
+         {grid, MenuWay::MenuKeyAlone},
+         {button, MenuWay::ShiftF10},
+         {grid, MenuWay::ShiftF10}},
+    };
+    for (size_t order = 0; order < orders.size(); ++order) {
+        for (size_t step = 0; step < orders[order].size(); ++step) {
+            const Opening& opening = orders[order][step];
+            SCOPED_TRACE("order " + std::to_string(order) + ", step " + std::to_string(step) + ", " +
+                         NameOf(opening.way));
+            QMenu* menu = OpenMenu(opening.control, opening.way);
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(readEntries(menu), opening.control == grid ? gridEntries : buttonEntries);
+            CloseMenus();
+        }
     }
 }
 

@@ -1,12 +1,14 @@
 // The summary of a list of floats against exact references: each figure the
-// float nearest to the exact one (NearestOracle.h), on random data of every
-// magnitude and on data whose figure lies on or next to a halfway point.
+// float nearest to the exact one (NearestOracle.h, Boost's rationals), on
+// random data of every magnitude and on data whose figure lies on or next to a
+// halfway point. GMP appears only where NearestFloatSqrt takes its argument.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "NearestOracle.h"
@@ -16,22 +18,24 @@
 
 namespace {
 
+using oracle::OfFloat;
+using oracle::Rational;
+
 struct Reference {
-    mpq_class mean, median, variance;
+    Rational mean, median, variance;
 };
 
 // Straight from the definitions, centred on the exact mean.
 Reference referenceOf(const std::vector<float>& values) {
     Reference r;
-    for (float v : values) r.mean += oracle::Of(v);
+    for (float v : values) r.mean += OfFloat(v);
     r.mean /= static_cast<long>(values.size());
-    for (float v : values) r.variance += (oracle::Of(v) - r.mean) * (oracle::Of(v) - r.mean);
+    for (float v : values) r.variance += (OfFloat(v) - r.mean) * (OfFloat(v) - r.mean);
     r.variance /= static_cast<long>(values.size());
     std::vector<float> sorted = values;
     std::sort(sorted.begin(), sorted.end());
     const std::size_t half = sorted.size() / 2;
-    r.median = sorted.size() % 2 ? oracle::Of(sorted[half])
-                                 : (oracle::Of(sorted[half - 1]) + oracle::Of(sorted[half])) / 2;
+    r.median = sorted.size() % 2 ? OfFloat(sorted[half]) : oracle::Halfway(sorted[half - 1], sorted[half]);
     return r;
 }
 
@@ -109,6 +113,13 @@ TEST(FloatSummary, NoValueOrOneThatIsNoNumberRaisesEInvalidOp) {
     EXPECT_THROW(SummaryOf(values, 2), EInvalidOp);
 }
 
+// The same value as GMP's rational, to hand to NearestFloatSqrt.
+mpq_class ToGmp(const Rational& value) {
+    mpq_class q(numerator(value).str() + "/" + denominator(value).str(), 10);
+    q.canonicalize();
+    return q;
+}
+
 // The roots of squares are exact; the roots of the numbers between two
 // squares' halfway points round to the nearer root, ties to even.
 TEST(NearestFloatSqrt, RootsNearHalfwayPointsRoundOnce) {
@@ -118,13 +129,12 @@ TEST(NearestFloatSqrt, RootsNearHalfwayPointsRoundOnce) {
     for (int i = 0; i < 2000; i++) {
         const float f = std::ldexp(fraction(random), exponent(random) / 2);
         const float next = std::nextafter(f, 2 * f);
-        const mpq_class square = oracle::Of(f) * oracle::Of(f);
-        EXPECT_EQ(NearestFloatSqrt(square), f) << std::hexfloat << f;
-        const mpq_class half = (oracle::Of(f) + oracle::Of(next)) / 2;
-        const mpq_class tiny(1, mpz_class(1) << 400);
-        for (const mpq_class& value :
-             {mpq_class(half * half - tiny), mpq_class(half * half + tiny), mpq_class(half * half)}) {
-            const float root = NearestFloatSqrt(value);
+        EXPECT_EQ(NearestFloatSqrt(ToGmp(OfFloat(f) * OfFloat(f))), f) << std::hexfloat << f;
+        const Rational half = oracle::Halfway(f, next);
+        const Rational tiny(1, oracle::Whole(1) << 400);
+        for (const Rational& value :
+             {Rational(half * half - tiny), Rational(half * half + tiny), Rational(half * half)}) {
+            const float root = NearestFloatSqrt(ToGmp(value));
             EXPECT_TRUE(oracle::IsNearestRoot(value, root)) << std::hexfloat << f << " " << root;
         }
     }
