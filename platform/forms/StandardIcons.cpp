@@ -16,7 +16,8 @@ public:
     // An icon asked without an option depends only on which it is, the
     // direction it is read in (the arrows) and the icon theme; one asked with
     // an option is made as asked.
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
         if (option) return QProxyStyle::standardIcon(which, option, widget);
         const Key key{which, widget ? widget->layoutDirection() : QGuiApplication::layoutDirection(),
                       QIcon::themeName()};
