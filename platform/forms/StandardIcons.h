@@ -3,7 +3,7 @@
 // once and shared by every box. Qt's styles make each a new icon at every
 // call, and the pixmap cache keeps what each new icon draws under that icon's
 // own key: every box opened left its buttons' and its sign's pixmaps behind,
-// about 4 KB a box, up to the cache's 10 MB.
+// 2 to 4 KB a box.
 
 class QStyle;
 
