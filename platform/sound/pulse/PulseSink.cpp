@@ -17,10 +17,11 @@ extern "C" {
 __attribute__((visibility("default"))) SoundSink* sound_sink_open(const char* application, int rate,
                                                                   int bufferMs, char* error,
                                                                   std::size_t errorSize) {
-    const pa_sample_spec spec{.format = PA_SAMPLE_S16LE, .rate = static_cast<uint32_t>(rate), .channels = 2};
+    const pa_sample_spec format{
+        .format = PA_SAMPLE_S16LE, .rate = static_cast<uint32_t>(rate), .channels = 2};
     const auto bytes =
-        static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(bufferMs) * 1000, &spec));
-    const auto start = static_cast<uint32_t>(pa_usec_to_bytes(5000, &spec));
+        static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(bufferMs) * 1000, &format));
+    const auto start = static_cast<uint32_t>(pa_usec_to_bytes(5000, &format));
     // A short queue: a key's tone starts within it. Playing starts as soon
     // as a few milliseconds are queued.
     const pa_buffer_attr attr{.maxlength = static_cast<uint32_t>(-1),
@@ -29,7 +30,7 @@ __attribute__((visibility("default"))) SoundSink* sound_sink_open(const char* ap
                               .minreq = static_cast<uint32_t>(-1),
                               .fragsize = static_cast<uint32_t>(-1)};
     int code = 0;
-    pa_simple* stream = pa_simple_new(nullptr, application, PA_STREAM_PLAYBACK, nullptr, "Gráfica", &spec,
+    pa_simple* stream = pa_simple_new(nullptr, application, PA_STREAM_PLAYBACK, nullptr, "Gráfica", &format,
                                       nullptr, &attr, &code);
     if (!stream) {
         if (error && errorSize) std::snprintf(error, errorSize, "%s", pa_strerror(code));
