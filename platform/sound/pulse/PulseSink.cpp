@@ -33,7 +33,14 @@ __attribute__((visibility("default"))) SoundSink* sound_sink_open(const char* ap
     pa_simple* stream = pa_simple_new(nullptr, application, PA_STREAM_PLAYBACK, nullptr, "Gráfica", &format,
                                       nullptr, &attr, &code);
     if (!stream) {
-        if (error && errorSize) std::snprintf(error, errorSize, "%s", pa_strerror(code));
+        if (error && errorSize) {
+            // Copied by hand: the caller's buffer has no size the compiler knows.
+            const char* reason = pa_strerror(code);
+            std::size_t length = 0;
+            for (; reason && reason[length] && length + 1 < errorSize; ++length)
+                error[length] = reason[length];
+            error[length] = '\0';
+        }
         return nullptr;
     }
     return new SoundSink{stream};
