@@ -281,10 +281,7 @@ def run_program(program):
             errors.seek(0)
             printed = errors.read()
             problems.check(printed == "", f"the program printed {printed[:2000]!r}")
-            for problem in problems[:40]:
-                print(f"FAIL: {problem}")
-            print(f"{name}: {'ok' if not problems else f'{len(problems)} problems'}")
-            return 1 if problems else 0
+            return problems.report(name, most=40)
         finally:
             if process.poll() is None:
                 process.kill()

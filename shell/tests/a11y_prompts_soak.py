@@ -215,10 +215,7 @@ def run_program(program):
             errors.seek(0)
             printed = errors.read()
             problems.check(printed == "", f"the program printed {printed[:2000]!r}")
-            for problem in problems:
-                print(f"FAIL: {problem}")
-            print(f"{os.path.basename(program)}: {'ok' if not problems else f'{len(problems)} problems'}")
-            return 1 if problems else 0
+            return problems.report(os.path.basename(program))
         finally:
             keyboard.close()
             if process.poll() is None:

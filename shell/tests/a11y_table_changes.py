@@ -195,10 +195,7 @@ def run_program(program):
         press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
         code = process.wait(timeout=bus.WAIT)
         problems.check(code == 0, f"exit code {code} after Salir")
-        for problem in problems:
-            print(f"FAIL: {problem}")
-        print(f"{name}: {'ok' if not problems else f'{len(problems)} problems'}")
-        return 1 if problems else 0
+        return problems.report(name)
     finally:
         if process.poll() is None:
             process.kill()

@@ -14,6 +14,13 @@ class Problems(list):
             self.append(message)
         return condition
 
+    def report(self, name, most=None):
+        """Each problem (the first `most` of them), then the program's verdict: the script's exit code."""
+        for problem in self[:most]:
+            print(f"FAIL: {problem}")
+        print(f"{name}: {'ok' if not self else f'{len(self)} problems'}")
+        return 1 if self else 0
+
 
 def pump(seconds=0.0):
     """Lets the bus's events reach the listeners."""
