@@ -50,9 +50,12 @@ public:
         const ChartLayout layout = LayOutChart(view_->model(), QRectF(view_->rect()), view_->font());
         return onScreen(view_, ElementBox(view_->model(), layout, view_->walker().order()[place_]));
     }
-    // An item of the chart's list of data: a screen reader says its name and
-    // place, where a picture's role would add "image" to each.
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    // A part of the picture with no role of its own to say: a screen reader
+    // reads its name and place (the description) on each step and in
+    // where-am-I alike. A list item's role would have it add a place of its
+    // own in where-am-I, so the place came twice; a picture's would add
+    // "image" to each step.
+    QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) {

@@ -347,7 +347,7 @@ def walk_chart(app, caption, title, steps, heard, problems):
             heard.focus.clear()
             keys(act)
             try:
-                wait_for(lambda: (pyatspi.ROLE_LIST_ITEM, name) in heard.focus, f"{name!r} to take the focus", timeout=3)
+                wait_for(lambda: (pyatspi.ROLE_FILLER, name) in heard.focus, f"{name!r} to take the focus", timeout=3)
             except RuntimeError:
                 problems.append(f"after {act} in the chart, the focus went to {heard.focus}, not to {name!r}")
                 continue

@@ -130,6 +130,8 @@ SCRIPTS = {
         # window says so once.
         Step("keys:Right", ["Ana: 12", "1 de 4", "notification No hay salida de sonido: la gráfica se recorre en silencio"]),
         Step("keys:Right", ["Ana Maria: 9", "2 de 4"]),
+        # Where-am-I on a bar: its name and its place, the place once.
+        Step("keys:KP_Enter", ["Ana Maria: 9 2 de 4"], once=True, never=["2 de 4", "2 of 4"]),
         Step("keys:m", ["notification Sonido desactivado"]),
         Step("keys:m", ["notification Sonido activado"]),
         # After the bars, the class's mean and its summary.

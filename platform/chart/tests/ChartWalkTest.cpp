@@ -345,7 +345,8 @@ TEST_F(ChartWalkView, ThePictureHasAChildForEachElementAndNoneFocusedUntilAKey) 
     ASSERT_EQ(picture()->role(), QAccessible::Chart);
     ASSERT_EQ(picture()->childCount(), 3);
     EXPECT_EQ(picture()->child(1)->text(QAccessible::Name), QString("Ana: 8,5"));
-    EXPECT_EQ(picture()->child(1)->role(), QAccessible::ListItem);
+    EXPECT_EQ(picture()->child(1)->text(QAccessible::Description), QString("2 de 3"));
+    EXPECT_EQ(picture()->child(1)->role(), QAccessible::Client);
     EXPECT_EQ(picture()->child(1)->parent(), picture());
     EXPECT_TRUE(picture()->rect().contains(picture()->child(1)->rect()));
     EXPECT_EQ(picture()->childAt(picture()->child(2)->rect().center().x(),
