@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "text/ExactFloat.h"
 #include "text/Exceptions.h"
@@ -88,6 +90,27 @@ const char* motivo(const Punto* puntos, const Sumas& s) {
     return FaltanPuntos;
 }
 
+// The dispersion of x, where there is a line through the points; where
+// there is none (it is zero), the reason, thrown.
+mpz_class dispersionXDeUnaRecta(const Punto* puntos, const Sumas& s) {
+    mpz_class d = dispersionX(s);
+    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    return d;
+}
+
+// The exact figures of R² and r: none where every y is the same, and the
+// reason thrown where there is no line.
+struct Dispersiones {
+    mpz_class sxx, syy, sxy;
+};
+std::optional<Dispersiones> dispersiones(const Punto* puntos, int n) {
+    const Sumas s = sumasExactas(puntos, n);
+    mpz_class sxx = dispersionXDeUnaRecta(puntos, s);
+    mpz_class syy = dispersionY(s);
+    if (syy == 0) return std::nullopt;
+    return Dispersiones{std::move(sxx), std::move(syy), covarianza(s)};
+}
+
 // value · 2^exponente, exact.
 mpq_class escalado(const mpz_class& valor, long exponente) {
     mpq_class q(valor);
@@ -104,8 +127,7 @@ struct RectaExacta {
 };
 
 RectaExacta rectaExacta(const Punto* puntos, const Sumas& s) {
-    const mpz_class d = dispersionX(s);
-    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    const mpz_class d = dispersionXDeUnaRecta(puntos, s);
     return {escalado(covarianza(s), s.ey - s.ex) / d, escalado(s.sxx * s.sy - s.sxy * s.sx, s.ey) / d};
 }
 
@@ -115,8 +137,7 @@ void regresion(const Punto* puntos, int n, float& m, float& b) {
     const Sumas s = sumasExactas(puntos, n);
     // The normal equations, exact: when d is zero both numerators are zero
     // too, so no line is always 0/0.
-    const mpz_class d = dispersionX(s);
-    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    const mpz_class d = dispersionXDeUnaRecta(puntos, s);
     const mpz_class numeradorM = covarianza(s);
     const mpz_class numeradorB = s.sxx * s.sy - s.sxy * s.sx;
 
@@ -128,14 +149,10 @@ void regresion(const Punto* puntos, int n, float& m, float& b) {
 }
 
 std::optional<float> coeficienteDeterminacion(const Punto* puntos, int n) {
-    const Sumas s = sumasExactas(puntos, n);
-    const mpz_class sxx = dispersionX(s);
-    if (sxx == 0) throw EInvalidOp(motivo(puntos, s));
-    const mpz_class syy = dispersionY(s);
-    if (syy == 0) return std::nullopt;
+    const std::optional<Dispersiones> d = dispersiones(puntos, n);
+    if (!d) return std::nullopt;
     // The units of x and y cancel in the ratio, and so do the factors n.
-    const mpz_class sxy = covarianza(s);
-    return NearestFloat(sxy * sxy, 0, sxx * syy);
+    return NearestFloat(d->sxy * d->sxy, 0, d->sxx * d->syy);
 }
 
 const char* motivoSinRecta(const Punto* puntos, int n) {
@@ -144,15 +161,11 @@ const char* motivoSinRecta(const Punto* puntos, int n) {
 }
 
 std::optional<float> correlacion(const Punto* puntos, int n) {
-    const Sumas s = sumasExactas(puntos, n);
-    const mpz_class sxx = dispersionX(s);
-    if (sxx == 0) throw EInvalidOp(motivo(puntos, s));
-    const mpz_class syy = dispersionY(s);
-    if (syy == 0) return std::nullopt;
-    const mpz_class sxy = covarianza(s);
+    const std::optional<Dispersiones> d = dispersiones(puntos, n);
+    if (!d) return std::nullopt;
     // |r| is the root of R², rounded once; the sign is the slope's.
-    const float r = NearestFloatSqrt(mpq_class(sxy * sxy, sxx * syy));
-    return sgn(sxy) < 0 ? -r : r;
+    const float r = NearestFloatSqrt(mpq_class(d->sxy * d->sxy, d->sxx * d->syy));
+    return sgn(d->sxy) < 0 ? -r : r;
 }
 
 std::vector<float> residuos(const Punto* puntos, int n) {
@@ -167,8 +180,7 @@ std::vector<float> residuos(const Punto* puntos, int n) {
 
 std::optional<ErroresEstandar> erroresEstandar(const Punto* puntos, int n) {
     const Sumas s = sumasExactas(puntos, n);
-    const mpz_class d = dispersionX(s);
-    if (d == 0) throw EInvalidOp(motivo(puntos, s));
+    const mpz_class d = dispersionXDeUnaRecta(puntos, s);
     if (s.n < 3) return std::nullopt;
     // Var(m) = (Syy·Sxx − Sxy²) / ((n − 2)·Sxx²) over the n-fold centred sums,
     // in units of 2^(2·ey − 2·ex); Var(b) = Var(m)·Σx²/n.

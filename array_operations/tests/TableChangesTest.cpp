@@ -2,7 +2,6 @@
 // operation of the array undone and redone.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -125,12 +124,7 @@ TEST_F(ArregloChanges, EveryOperationIsUndoneAndRedoneExactly) {
              click(Form1->Button3, typing({"9", "1"}));
          }},
         {"Ordenar", [] { click(Form1->brnOrdenar); }},
-        {"Pegar",
-         [] {
-             QApplication::clipboard()->setText("1e-7\t4");
-             Form1->LstNum->SetFocus();
-             Keys("{Ctrl+V}");
-         }},
+        {"Pegar", [] { PasteInto(Form1->LstNum, "1e-7\t4"); }},
         {"cambiar la línea 1",
          [] {
              onLine(1);

@@ -2,7 +2,6 @@
 // table undone and redone, Limpiar included, from the keyboard and the menu.
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <bit>
@@ -43,26 +42,14 @@ std::vector<Stored> stored() {
 std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
 QTableWidget* table() { return Form1->GrdPuntos->Table(); }
 
-void onCell(int row, int col) {
-    Form1->GrdPuntos->SetFocus();
-    // Chosen alone, whatever modifier a key sent before left Qt believing held.
-    table()->selectionModel()->setCurrentIndex(
-        table()->model()->index(row - 1, col - 1),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-std::vector<ModalBox> paste(const std::string& text, std::vector<Reply> replies = {}) {
-    QApplication::clipboard()->setText(QString::fromStdString(text));
-    Form1->GrdPuntos->SetFocus();
-    return WithReplies(std::move(replies), [] { Keys("{Ctrl+V}"); });
-}
+void onCell(int row, int col) { KeyboardOnCell(Form1->GrdPuntos, row, col); }
 
 class PuntosChanges : public FreshWindow {
 protected:
     void SetUp() override {
         FreshWindow::SetUp();
         DecimalSeparatorScope point(".");
-        ASSERT_TRUE(paste("1\t3\n2\t5\n3\t7").empty());
+        ASSERT_TRUE(PasteInto(Form1->GrdPuntos, "1\t3\n2\t5\n3\t7").empty());
         ASSERT_EQ(n, 3);
     }
     static std::vector<Row> rows() { return GridRows(Form1->GrdPuntos); }
@@ -123,7 +110,7 @@ TEST_F(PuntosChanges, LimpiarThenCtrlZGivesBackEveryPointAndCalcularTheSameLine)
     std::string hundred;
     for (int i = 0; i < 100; ++i)
         hundred += std::to_string(i) + "\t" + std::to_string(i * 37 - 400) + "e-2\n";
-    ASSERT_TRUE(paste(hundred).empty());
+    ASSERT_TRUE(PasteInto(Form1->GrdPuntos, hundred).empty());
     ASSERT_EQ(n, 100);
     WithReplies({}, [] { Click(Form1->btnCalcular); });
     const std::string line = equation();
@@ -140,7 +127,8 @@ TEST_F(PuntosChanges, LimpiarThenCtrlZGivesBackEveryPointAndCalcularTheSameLine)
     WithReplies({}, [] { Click(Form1->btnCalcular); });
     EXPECT_EQ(equation(), line);
     // A paste that would pass 100 points still changes nothing.
-    EXPECT_EQ(paste("1\t1", {Reply::Ok()}), std::vector{Message("No se pueden agregar más de 100 puntos")});
+    EXPECT_EQ(PasteInto(Form1->GrdPuntos, "1\t1", {Reply::Ok()}),
+              std::vector{Message("No se pueden agregar más de 100 puntos")});
     EXPECT_EQ(stored(), before);
 }
 
@@ -151,7 +139,7 @@ TEST_F(PuntosChanges, EveryKindOfChangeIsUndoneAndRedoneExactly) {
         std::function<void()> change;
     } changes[] = {
         {"Agregar", [] { add("0.1", "-2"); }},
-        {"Pegar", [] { paste("4\t1e-7\n5\t-0"); }},
+        {"Pegar", [] { PasteInto(Form1->GrdPuntos, "4\t1e-7\n5\t-0"); }},
         {"cambiar la fila 1",
          [] {
              onCell(1, 1);

@@ -43,15 +43,16 @@ public:
         const bool focused = option->state & State_HasFocus;
         // A button shows its focus frame only when the keyboard brought it.
         const bool focusFrame = focused && (option->state & State_KeyboardFocusChange);
+        // A field's or a button's edge, in the focus colour while it shows the focus.
+        const auto edge = [&](bool showsFocus, QPalette::ColorRole insideRole) {
+            const QColor outside = around(option, widget), inside = palette.color(insideRole);
+            outline(painter, option->rect,
+                    showsFocus ? FocusEdgeColour(palette.color(QPalette::Highlight), outside, inside)
+                               : EdgeColour(palette, outside, inside),
+                    2);
+        };
         switch (element) {
-            case PE_FrameLineEdit: {
-                const QColor outside = around(option, widget), inside = palette.color(QPalette::Base);
-                outline(painter, option->rect,
-                        focused ? FocusEdgeColour(palette.color(QPalette::Highlight), outside, inside)
-                                : EdgeColour(palette, outside, inside),
-                        2);
-                break;
-            }
+            case PE_FrameLineEdit: edge(focused, QPalette::Base); break;
             case PE_Frame:
                 // The frame of a list or a grid (a scroll area's).
                 outline(painter, option->rect,
@@ -62,14 +63,7 @@ public:
                         EdgeColour(palette, palette.color(QPalette::Window), palette.color(QPalette::Window)),
                         2);
                 break;
-            case PE_PanelButtonCommand: {
-                const QColor outside = around(option, widget), inside = palette.color(QPalette::Button);
-                outline(painter, option->rect,
-                        focusFrame ? FocusEdgeColour(palette.color(QPalette::Highlight), outside, inside)
-                                   : EdgeColour(palette, outside, inside),
-                        2);
-                break;
-            }
+            case PE_PanelButtonCommand: edge(focusFrame, QPalette::Button); break;
             default: break;
         }
     }

@@ -362,6 +362,14 @@ std::vector<std::vector<std::string>> GridRows(TStringGrid* grid) {
     return rows;
 }
 
+void KeyboardOnCell(TStringGrid* grid, int row, int col) {
+    grid->SetFocus();
+    // Chosen alone, whatever modifier a key sent before left Qt believing held.
+    QTableWidget* table = grid->Table();
+    table->selectionModel()->setCurrentIndex(table->model()->index(row - 1, col - 1),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void PressAlt(TForm* form, Qt::Key key) {
     const QString letter = QKeySequence(key).toString().toUpper();
     std::vector<QPushButton*> carriers;

@@ -153,6 +153,10 @@ bool TextEndsClearOfRightEdge(QWidget* widget, QRect area);
 // A grid's rows below the header, each as the texts of all its cells.
 std::vector<std::vector<std::string>> GridRows(TStringGrid* grid);
 
+// The keyboard on the grid, on the cell of the row and the column (both from
+// 1, below the header), its row selected alone, as the arrows leave it.
+void KeyboardOnCell(TStringGrid* grid, int row, int col);
+
 // Alt with the key on the form's window, as the user presses an accelerator;
 // returns once its button's click has run (boxes it opened included), or, where
 // several buttons share the letter, once the focus has moved to the next one.

@@ -60,11 +60,7 @@ TEST_F(AlumnosChart, ShowsABarPerStudentInTheGridsOrderAfterEachChange) {
         return [=] {
             Form1->Window()->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
-            Form1->GrdAlumnos->SetFocus();
-            QTableWidget* table = Form1->GrdAlumnos->Table();
-            table->selectionModel()->setCurrentIndex(
-                table->model()->index(row - 1, col - 1),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            KeyboardOnCell(Form1->GrdAlumnos, row, col);
             return WithReplies({}, [=] { Keys(keys); });
         };
     };

@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -47,15 +46,8 @@ std::string told() { return LastAnnouncement(Form1->Window()).toStdString(); }
 
 QTableWidget* table() { return Form1->GrdAlumnos->Table(); }
 
-// The keyboard on the grid, on the cell of the row (from 1) and the column
-// (1 the name, 2 the grade), as the arrows leave it.
-void onCell(int row, int col) {
-    Form1->GrdAlumnos->SetFocus();
-    // Chosen alone, whatever modifier a key sent before left Qt believing held.
-    table()->selectionModel()->setCurrentIndex(
-        table()->model()->index(row - 1, col - 1),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
+// Column 1 the name, 2 the grade.
+void onCell(int row, int col) { KeyboardOnCell(Form1->GrdAlumnos, row, col); }
 
 std::vector<std::string> menu() {
     QMenu* opened = OpenMenu(table(), MenuWay::ShiftF10);
@@ -214,13 +206,7 @@ TEST_F(AlumnosChanges, EveryKindOfChangeIsUndoneAndRedoneExactly) {
         const char* redo;
     } changes[] = {
         {"Agregar", [] { add("Bea", "8.3"); }, "{Ctrl+Y}"},
-        {"Pegar",
-         [] {
-             QApplication::clipboard()->setText("Dan\t5\nAbel\t0.1");
-             Form1->GrdAlumnos->SetFocus();
-             Keys("{Ctrl+V}");
-         },
-         "{Ctrl+Shift+Z}"},
+        {"Pegar", [] { PasteInto(Form1->GrdAlumnos, "Dan\t5\nAbel\t0.1"); }, "{Ctrl+Shift+Z}"},
         {"cambiar la fila 3",
          [] {
              onCell(3, 2);
@@ -311,9 +297,7 @@ TEST_F(AlumnosChanges, AnEditFieldsOwnCtrlZStillUndoesItsTyping) {
 TEST_F(AlumnosChanges, AThousandChangesKeepAHundredStepsInBoundedMemory) {
     std::string hundred;
     for (int i = 1; i <= 97; ++i) hundred += "A" + std::to_string(i) + "\t" + std::to_string(i) + "\n";
-    QApplication::clipboard()->setText(QString::fromStdString(hundred));
-    Form1->GrdAlumnos->SetFocus();
-    Keys("{Ctrl+V}");
+    PasteInto(Form1->GrdAlumnos, hundred);
     ASSERT_EQ(n, 100);
     auto alternate = [](int times) {
         for (int i = 0; i < times; ++i) Click(i % 2 ? Form1->btnOrdenDeMerito : Form1->btnOrdenAlfabetico);
