@@ -19,9 +19,9 @@ import sys
 import time
 from collections import namedtuple
 
-from atspi_reading import (WAIT, Problems, descendants, find_all, find_one, interfaces, press, pump,
+from atspi_reading import (WAIT, Problems, descendants, end_with_salir, find_all, find_one, interfaces, press, pump,
                            role_name, shown, top_level, wait_for)
-from private_session import run_on_own_screen, test_one_program
+from private_session import test_on_own_screen
 
 # The whole run, start-up of the buses included; the inner limit leaves the
 # outer one time to report and sweep.
@@ -866,9 +866,7 @@ def run_program(program):
         problems.check(sorted(buttons) == sorted(window.buttons),
                        f"the buttons are named {buttons}, not {window.buttons}")
 
-        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-        code = process.wait(timeout=WAIT)
-        problems.check(code == 0, f"exit code {code} after Salir")
+        end_with_salir(frame, process, problems)
         return problems.report(name)
     finally:
         if process.poll() is None:
@@ -876,13 +874,5 @@ def run_program(program):
             process.wait()
 
 
-def inside(program):
-    return run_on_own_screen(run_program, program, INNER_LIMIT)
-
-
-def main():
-    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-bus-")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_on_own_screen(__doc__, __file__, INSIDE, run_program, INNER_LIMIT, OUTER_LIMIT, "a11y-bus-"))

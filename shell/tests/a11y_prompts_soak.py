@@ -20,8 +20,8 @@ import sys
 import tempfile
 import time
 
-from atspi_reading import WAIT, Problems, find_one, press, pump, wait_for
-from private_session import run_on_own_screen, test_one_program
+from atspi_reading import WAIT, Problems, end_with_salir, find_one, press, pump, wait_for
+from private_session import test_on_own_screen
 
 OUTER_LIMIT = 110
 INNER_LIMIT = 100
@@ -209,9 +209,7 @@ def run_program(program):
             growth_checked(problems, "boxes", resident, BOX_WARM_UP)
             problems.check(process.poll() is None, "the program ended")
             if process.poll() is None:
-                press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-                code = process.wait(timeout=WAIT)
-                problems.check(code == 0, f"exit code {code} after Salir")
+                end_with_salir(frame, process, problems)
             errors.seek(0)
             printed = errors.read()
             problems.check(printed == "", f"the program printed {printed[:2000]!r}")
@@ -223,13 +221,5 @@ def run_program(program):
                 process.wait()
 
 
-def inside(program):
-    return run_on_own_screen(run_program, program, INNER_LIMIT)
-
-
-def main():
-    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-prompts-")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_on_own_screen(__doc__, __file__, INSIDE, run_program, INNER_LIMIT, OUTER_LIMIT, "a11y-prompts-"))

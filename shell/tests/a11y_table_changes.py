@@ -17,8 +17,8 @@ import subprocess
 import sys
 
 import a11y_bus as bus
-from atspi_reading import Problems, find_one, press, pump, shown, wait_for
-from private_session import run_on_own_screen, test_one_program
+from atspi_reading import Problems, end_with_salir, find_one, press, pump, shown, wait_for
+from private_session import test_on_own_screen
 
 OUTER_LIMIT = 40
 INNER_LIMIT = 35
@@ -192,9 +192,7 @@ def run_program(program):
                          f"the window {caption!r}")
         problems = Problems()
         use(app, frame, heard, problems)
-        press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-        code = process.wait(timeout=bus.WAIT)
-        problems.check(code == 0, f"exit code {code} after Salir")
+        end_with_salir(frame, process, problems)
         return problems.report(name)
     finally:
         if process.poll() is None:
@@ -202,13 +200,5 @@ def run_program(program):
             process.wait()
 
 
-def inside(program):
-    return run_on_own_screen(run_program, program, INNER_LIMIT)
-
-
-def main():
-    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "a11y-changes-")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_on_own_screen(__doc__, __file__, INSIDE, run_program, INNER_LIMIT, OUTER_LIMIT, "a11y-changes-"))

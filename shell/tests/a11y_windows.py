@@ -25,7 +25,7 @@ import sys
 import time
 
 from displays import Weston, start_xvfb
-from atspi_reading import WAIT, Problems, descendants, find_one, press, shown, top_level, wait_for
+from atspi_reading import Problems, descendants, end_with_salir, find_one, press, shown, top_level, wait_for
 from private_session import run_within, test_one_program
 
 OUTER_LIMIT = 110
@@ -187,9 +187,7 @@ def run_on(desktop, program):
         for edit in edits if desktop.kind == "x11" else edits[:1]:
             check_chart_by_f11(app, window, caption, edit, desktop, problems)
         check_boxes(app, window, name, desktop, problems)
-        press(find_one(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
-        code = process.wait(timeout=WAIT)
-        problems.check(code == 0, f"{desktop.kind}: exit code {code} after Salir")
+        end_with_salir(window, process, problems, f"{desktop.kind}: ")
     except Exception as error:  # noqa: BLE001 - any failure is the test's failure
         problems.append(f"{desktop.kind}: {error}")
     finally:

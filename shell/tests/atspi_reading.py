@@ -96,6 +96,14 @@ def press(button):
     actions.doAction(names.index("Press"))
 
 
+def end_with_salir(window, process, problems, prefix=""):
+    """Salir pressed through the bus, which must end the program with exit code 0."""
+    import pyatspi
+    press(find_one(window, pyatspi.ROLE_PUSH_BUTTON, "Salir"))
+    code = process.wait(timeout=WAIT)
+    problems.check(code == 0, f"{prefix}exit code {code} after Salir")
+
+
 def top_level(app, role, name, holding=None):
     """A showing window of the program (a box, a prompt) with that role and name
     and, when asked, a control named holding."""

@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from private_session import run_on_own_screen, test_one_program
+from private_session import test_on_own_screen
 
 OUTER_LIMIT = 40
 INNER_LIMIT = 35
@@ -80,13 +80,5 @@ def run_program(program):
     return 0 if ok else 1
 
 
-def inside(program):
-    return run_on_own_screen(run_program, program, INNER_LIMIT)
-
-
-def main():
-    return test_one_program(__doc__, __file__, INSIDE, inside, OUTER_LIMIT, "bus-gone-")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_on_own_screen(__doc__, __file__, INSIDE, run_program, INNER_LIMIT, OUTER_LIMIT, "bus-gone-"))

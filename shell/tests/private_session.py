@@ -101,6 +101,13 @@ def run_on_own_screen(run, program, limit):
         server.wait()
 
 
+def test_on_own_screen(doc, script, inside_variable, run, inner_limit, outer_limit, prefix):
+    """test_one_program, where run(program) runs on a virtual screen of its
+    own within inner_limit (run_on_own_screen)."""
+    return test_one_program(doc, script, inside_variable,
+                            lambda program: run_on_own_screen(run, program, inner_limit), outer_limit, prefix)
+
+
 def test_one_program(doc, script, inside_variable, inside, limit, prefix):
     """The main of a test of the one program its command line names: run
     again in a private session (run_privately), where inside(program) runs."""
