@@ -19,8 +19,8 @@ import sys
 import time
 from collections import namedtuple
 
-from atspi_reading import (WAIT, Problems, descendants, end_with_salir, find_all, find_one, interfaces, press, pump,
-                           role_name, shown, top_level, wait_for)
+from atspi_reading import (WAIT, Problems, descendants, end_with_salir, find_all, find_application, find_one,
+                           interfaces, press, pump, role_name, shown, top_level, wait_for)
 from private_session import test_on_own_screen
 
 # The whole run, start-up of the buses included; the inner limit leaves the
@@ -815,15 +815,6 @@ def ask_hostile_questions(frame, process):
     type_into(edit, "")
     problems.check(process.poll() is None and frame.name != "", "the window no longer answers")
     return problems
-
-
-def find_application(pid, program):
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        return None
-    return wait_for(find, f"{program} on the accessibility bus", timeout=15)
 
 
 def run_program(program):

@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from atspi_reading import WAIT, Problems, end_with_salir, find_one, press, pump, wait_for
+from atspi_reading import WAIT, Problems, end_with_salir, find_application, find_one, press, pump, wait_for
 from private_session import test_on_own_screen
 
 OUTER_LIMIT = 110
@@ -148,12 +148,7 @@ def run_program(program):
     with tempfile.TemporaryFile("w+") as errors:
         process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stderr=errors)
         try:
-            def find():
-                for app in pyatspi.Registry.getDesktop(0):
-                    if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
-                        return app
-                return None
-            app = wait_for(find, "the program on the accessibility bus", timeout=15)
+            app = find_application(process.pid, "the program")
             frame = wait_for(lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME),
                                           None), "its window")
             problems = Problems()

@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 import a11y_bus as bus
-from atspi_reading import Problems, end_with_salir, find_one, press, pump, shown, wait_for
+from atspi_reading import Problems, end_with_salir, find_application, find_one, press, pump, shown, wait_for
 from private_session import test_on_own_screen
 
 OUTER_LIMIT = 40
@@ -187,7 +187,7 @@ def run_program(program):
     bus.PROGRAM, bus.PROGRAM_ENV = program, env
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
     try:
-        app = bus.find_application(process.pid, name)
+        app = find_application(process.pid, name)
         frame = wait_for(lambda: next((w for w in app if w is not None and w.name == caption), None),
                          f"the window {caption!r}")
         problems = Problems()

@@ -96,6 +96,18 @@ def press(button):
     actions.doAction(names.index("Press"))
 
 
+def find_application(pid, program):
+    """The program's application on the bus, once it shows a window there."""
+    import pyatspi
+
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                return app
+        return None
+    return wait_for(find, f"{program} on the accessibility bus", timeout=15)
+
+
 def end_with_salir(window, process, problems, prefix=""):
     """Salir pressed through the bus, which must end the program with exit code 0."""
     import pyatspi
