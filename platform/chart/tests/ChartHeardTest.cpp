@@ -23,6 +23,7 @@
 
 #include "../../sound/tests/Measure.h"
 #include "ChartSamples.h"
+#include "OpenedChart.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartSound.h"
 #include "chart/ChartView.h"
@@ -87,21 +88,11 @@ std::ostream& operator<<(std::ostream& out, const Heard& h) {
 }
 
 // A window of the ascending class, the keyboard on its chart.
-class ChartOnScreen : public ::testing::Test {
+class ChartOnScreen : public OpenedChart {
 protected:
-    void openChart(const ChartModel& model = ascendingClass()) {
-        owner.setWindowTitle("Alumnos");
-        owner.resize(300, 300);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        chart = OpenChart(&owner, "Alumnos", model);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
-        ASSERT_TRUE(
-            ExpectSoon([this] { return chart->view()->hasFocus(); }, "the chart to have the keyboard"));
-    }
+    void openChart(const ChartModel& model = ascendingClass()) { OpenedChart::openChart(model); }
     void TearDown() override {
-        if (chart) chart->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenedChart::TearDown();
         TonePlayer::instance().allow(false);
     }
     // A key as the user presses it; it must come back at once, whatever the sound does.
@@ -118,9 +109,6 @@ protected:
         return ToneOf(model, LayOutChart(model, QRectF(chart->view()->rect()), chart->view()->font()),
                       walker().order()[place]);
     }
-
-    QWidget owner;
-    QPointer<ChartWindow> chart;
 };
 
 class ChartHeard : public ChartOnScreen {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ChartSamples.h"
+#include "OpenedChart.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartSound.h"
 #include "chart/ChartView.h"
@@ -109,22 +110,14 @@ TEST(ChartKeys, TheDescriptionEndsWithTheKeys) {
 
 // ---- on a chart window ----
 
-class ChartPlaying : public ::testing::Test {
+class ChartPlaying : public OpenedChart {
 protected:
     void SetUp() override {
-        owner.setWindowTitle("Alumnos");
-        owner.resize(300, 300);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        chart = OpenChart(&owner, "Alumnos",
-                          Bars({{"Ana", 2}, {"Beto", 4}, {"Carla", 6}, {"Dora", 8}, {"Eva", 10}}));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
-        ASSERT_TRUE(ExpectSoon([this] { return view()->hasFocus(); }, "the chart to have the keyboard"));
+        openChart(Bars({{"Ana", 2}, {"Beto", 4}, {"Carla", 6}, {"Dora", 8}, {"Eva", 10}}));
     }
     void TearDown() override {
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-        if (chart) chart->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenedChart::TearDown();
     }
 
     ChartView* view() const { return chart->view(); }
@@ -145,9 +138,6 @@ protected:
         EXPECT_FALSE(walker().playing()) << "the playing did not end";
         return places;
     }
-
-    QWidget owner;
-    QPointer<ChartWindow> chart;
 };
 
 TEST_F(ChartPlaying, SpacePlaysEveryElementFromTheFirstWithTheWalkFollowing) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ChartSamples.h"
+#include "OpenedChart.h"
 #include "chart/ChartPainter.h"
 #include "chart/ChartTipWindow.h"
 #include "chart/ChartView.h"
@@ -306,22 +307,9 @@ TEST(ChartFocusRing, HidesNoPixelOfAnyMarkOrText) {
 
 // ---- on the view ----
 
-class ChartWalkView : public ::testing::Test {
+class ChartWalkView : public OpenedChart {
 protected:
-    void SetUp() override {
-        owner.setWindowTitle("Alumnos");
-        owner.resize(300, 300);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        chart = OpenChart(&owner, "Alumnos", class3());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
-        ASSERT_TRUE(
-            ExpectSoon([this] { return chart->view()->hasFocus(); }, "the chart to have the keyboard"));
-    }
-    void TearDown() override {
-        if (chart) chart->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void SetUp() override { openChart(class3()); }
 
     ChartView* view() const { return chart->view(); }
     void press(Qt::Key key) { QTest::keyClick(view(), key); }
@@ -335,9 +323,6 @@ protected:
         return (element->text(QAccessible::Name) + ", " + element->text(QAccessible::Description))
             .toStdString();
     }
-
-    QWidget owner;
-    QPointer<ChartWindow> chart;
 };
 
 TEST_F(ChartWalkView, ThePictureHasAChildForEachElementAndNoneFocusedUntilAKey) {
