@@ -271,15 +271,21 @@ def menu_on_button(frame, caption, heard, problems):
     keys("Tab")
     wait_for(lambda: (pyatspi.ROLE_PUSH_BUTTON, caption) in heard.focus, f"the keyboard on {caption!r}", timeout=3)
     pump(0.2)
+    menus_open_with(caption, CHART_ENTRY, heard, problems)
+
+
+def menus_open_with(where, current, heard, problems):
+    """Shift+F10 and the Menu key on the control that has the keyboard each
+    open its menu with the entry current, which is said to have the keyboard."""
     for key in MENU_KEYS:
         heard.focus.clear()
         keys(key)
-        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {caption!r}",
+        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), f"a menu on {where!r}",
                  timeout=3)
         entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-        print(f"  {key} on {caption!r}: the menu opened with {entry!r} current")
-        problems.check(entry == CHART_ENTRY, f"the menu of {caption!r} opened by {key} with {entry!r} current, "
-                       f"not {CHART_ENTRY!r}")
+        print(f"  {key} on {where!r}: the menu opened with {entry!r} current")
+        problems.check(entry == current, f"the menu of {where!r} opened by {key} with {entry!r} current, "
+                       f"not {current!r}")
         keys("Escape")
         pump(0.2)
 
@@ -300,16 +306,7 @@ def enter_by_tab(frame, before, view, cell, heard, problems):
     wait_for(lambda: heard.focus and heard.focus[-1][0] in cell_roles, f"a current cell of {view!r}", timeout=3)
     print(f"  Tab into {view!r}: the keyboard went to {[(role_name(r), n) for r, n in heard.focus]}")
     problems.check(heard.focus[-1][1] == cell, f"the current cell of {view!r} is {heard.focus[-1][1]!r}, not {cell!r}")
-    for key in MENU_KEYS:
-        heard.focus.clear()
-        keys(key)
-        wait_for(lambda: any(r == pyatspi.ROLE_MENU_ITEM for r, _ in heard.focus), "a current menu entry", timeout=3)
-        entry = next(n for r, n in heard.focus if r == pyatspi.ROLE_MENU_ITEM)
-        print(f"  {key} in {view!r}: the menu opened with {entry!r} current")
-        problems.check(entry == COPY_ENTRY, f"the menu of {view!r} opened by {key} with {entry!r} current, "
-                       f"not {COPY_ENTRY!r}")
-        keys("Escape")
-        pump(0.2)
+    menus_open_with(view, COPY_ENTRY, heard, problems)
 
 
 def focused_child(parent):

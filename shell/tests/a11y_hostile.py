@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from atspi_reading import (Problems, descendants, end_with_salir, find_application, find_one, interfaces, press,
-                           pump, top_level, wait_for)
+from atspi_reading import (Problems, descendants, end_running_and_quiet, find_application, find_one, interfaces,
+                           press, pump, top_level, wait_for)
 from private_session import test_on_own_screen
 
 OUTER_LIMIT = 60
@@ -269,12 +269,7 @@ def run_program(program):
                 subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
                 pump(0.3)
             print(f"  {bus.asked} calls, slowest {bus.slowest * 1000:.0f} ms")
-            problems.check(process.poll() is None, "the program ended")
-            if process.poll() is None:
-                end_with_salir(frame, process, problems)
-            errors.seek(0)
-            printed = errors.read()
-            problems.check(printed == "", f"the program printed {printed[:2000]!r}")
+            end_running_and_quiet(frame, process, problems, errors)
             return problems.report(name, most=40)
         finally:
             if process.poll() is None:

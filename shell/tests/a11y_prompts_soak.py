@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from atspi_reading import WAIT, Problems, end_with_salir, find_application, find_one, press, pump, wait_for
+from atspi_reading import WAIT, Problems, end_running_and_quiet, find_application, find_one, press, pump, wait_for
 from private_session import test_on_own_screen
 
 OUTER_LIMIT = 110
@@ -202,12 +202,7 @@ def run_program(program):
                 resident.append(resident_kib(process.pid))
             print(f"  {time.monotonic() - began:.1f} s for the boxes")
             growth_checked(problems, "boxes", resident, BOX_WARM_UP)
-            problems.check(process.poll() is None, "the program ended")
-            if process.poll() is None:
-                end_with_salir(frame, process, problems)
-            errors.seek(0)
-            printed = errors.read()
-            problems.check(printed == "", f"the program printed {printed[:2000]!r}")
+            end_running_and_quiet(frame, process, problems, errors)
             return problems.report(os.path.basename(program))
         finally:
             keyboard.close()

@@ -116,6 +116,17 @@ def end_with_salir(window, process, problems, prefix=""):
     problems.check(code == 0, f"{prefix}exit code {code} after Salir")
 
 
+def end_running_and_quiet(window, process, problems, errors):
+    """The program still running at the end, Salir ends it (end_with_salir),
+    and it printed nothing into errors, the file of its standard error."""
+    problems.check(process.poll() is None, "the program ended")
+    if process.poll() is None:
+        end_with_salir(window, process, problems)
+    errors.seek(0)
+    printed = errors.read()
+    problems.check(printed == "", f"the program printed {printed[:2000]!r}")
+
+
 def top_level(app, role, name, holding=None):
     """A showing window of the program (a box, a prompt) with that role and name
     and, when asked, a control named holding."""
